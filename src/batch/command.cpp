@@ -1,0 +1,35 @@
+#include "batch/command.h"
+
+#include <algorithm>
+
+namespace velmo::batch {
+
+std::optional<std::string> CommandContext::takeOption(const std::string& name) {
+    const auto it = std::find(args.begin(), args.end(), name);
+    if (it == args.end()) {
+        return std::nullopt;
+    }
+    if (it + 1 == args.end()) {
+        throw UsageError{"Die Option " + name + " braucht einen Wert."};
+    }
+    std::string value = *(it + 1);
+    args.erase(it, it + 2);
+    return value;
+}
+
+bool CommandContext::takeFlag(const std::string& name) {
+    const auto it = std::find(args.begin(), args.end(), name);
+    if (it == args.end()) {
+        return false;
+    }
+    args.erase(it);
+    return true;
+}
+
+void CommandContext::requireNoMore() const {
+    if (!args.empty()) {
+        throw UsageError{"Unbekannte Option: " + args.front()};
+    }
+}
+
+} // namespace velmo::batch
