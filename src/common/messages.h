@@ -18,6 +18,81 @@ inline constexpr std::string_view kNoStationName = "<kein Stationsname>";
 inline constexpr std::string_view kNoName = "<kein Name>";
 inline constexpr std::string_view kNoSite = "<kein Standort>";
 
+
+// --- Main window ----------------------------------------------------------------------------
+inline constexpr std::string_view kSplashLabel = "VELMOClc V1.2";
+inline constexpr std::string_view kTabRaw = "Rohdaten";
+inline constexpr std::string_view kTabAverages = "Mittelwerte";
+inline constexpr std::string_view kHintRawGrid = "Tabwelle der Meßwerte";
+inline constexpr std::string_view kHintAveragesGrid = "Tabelle der berechneten Mittelwerte";
+
+inline constexpr std::string_view kMenuFile = "&Datei";
+inline constexpr std::string_view kMenuFileQuit = "&Beenden";
+inline constexpr std::string_view kMenuEdit = "&Bearbeiten";
+inline constexpr std::string_view kMenuEditUndo = "&Rückgängig";
+inline constexpr std::string_view kMenuEditRepeat = "&Wiederholen <Befehl>";
+inline constexpr std::string_view kMenuEditCut = "A&usschneiden";
+inline constexpr std::string_view kMenuEditCopy = "&Kopieren";
+inline constexpr std::string_view kMenuEditPaste = "&Einfügen";
+inline constexpr std::string_view kMenuEditPasteSpecial = "&Inhalte einfügen...";
+inline constexpr std::string_view kMenuEditFind = "&Suchen...";
+inline constexpr std::string_view kMenuEditReplace = "Erse&tzen...";
+inline constexpr std::string_view kMenuEditGoTo = "&Gehe zu...";
+inline constexpr std::string_view kMenuActions = "&Aktionen";
+inline constexpr std::string_view kMenuCreateAverages = "Mittelwerttabelle &neu";
+inline constexpr std::string_view kMenuQualityControl = "&Variabilitäts und Plausibilitätstest";
+inline constexpr std::string_view kMenuDerived = "&Zusatzwerte berechnen...";
+inline constexpr std::string_view kMenuAverage = "Mi&ttelwerte berechnen...";
+inline constexpr std::string_view kMenuRawEditing = "&Rohdaten bearbeiten";
+inline constexpr std::string_view kMenuAveragesEditing = "&Mittelwerte bearbeiten";
+inline constexpr std::string_view kMenuEditData = "Daten &Editieren";
+inline constexpr std::string_view kMenuChangeList = "&Liste der gänderten Werte anzeigen";
+inline constexpr std::string_view kMenuRecalculate = "&Daten neu berechnen";
+inline constexpr std::string_view kPopupRecalculate = "Daten &neu berechnen";
+inline constexpr std::string_view kMenuExport = "E&xport";
+inline constexpr std::string_view kMenuExportRaw = "&Rohdatentabelle...";
+inline constexpr std::string_view kMenuExportAverages = "&Mittelwerttabelle...";
+inline constexpr std::string_view kMenuHelp = "&Hilfe";
+inline constexpr std::string_view kMenuHelpInfo = "&Info...";
+
+inline constexpr std::string_view kHintQualityControl = "Variabilitäts und Plausibilitätstest.";
+inline constexpr std::string_view kHintAverage = "Berechnungen durchführen";
+inline constexpr std::string_view kHintDerived = "Zusatzwerte berechnen";
+inline constexpr std::string_view kHintExport = "Tabellen exportieren";
+inline constexpr std::string_view kHintSettings = "Einstellungen";
+inline constexpr std::string_view kHintQuit = "Programm-Modul beenden";
+inline constexpr std::string_view kHintFirst = "Erster Datensatz";
+inline constexpr std::string_view kHintPrior = "Vorheriger Datensatz";
+inline constexpr std::string_view kHintNext = "Nächster Datensatz";
+inline constexpr std::string_view kHintLast = "Letzter Datensatz";
+
+inline constexpr std::string_view kRawChangesPendingTab =
+    "Sie haben die Rohaten geändert.\rFühren Sie eine Neuberechnung der Mittelwerte durch, "
+    "bevor Sie\rdie Tabellen wechseln oder machen Sie die Änderungen rückgängig!";
+inline constexpr std::string_view kRawChangesPendingClose =
+    "Sie haben die Rohaten geändert.\rFühren Sie eine Neuberechnung der Mittelwerte durch, "
+    "bevor Sie\rdas Programm beenden oder machen Sie die Änderungen rückgängig!";
+inline constexpr std::string_view kNotAvailableYet =
+    "Diese Funktion steht in dieser Version noch nicht zur Verfügung.";
+
+// --- Averaging dialogs ----------------------------------------------------------------------
+inline constexpr std::string_view kPeriodDialogCaption = "Berechnung ausführen";
+inline constexpr std::string_view kPeriodDialogText =
+    "     Geben Sie den Zeitraum an,\r\nfür den die Auswertung erfolgen soll:";
+inline constexpr std::string_view kPeriodFrom = "von:";
+inline constexpr std::string_view kPeriodTo = "bis:";
+inline constexpr std::string_view kPeriodCalculate = "&Berechnung";
+inline constexpr std::string_view kCancel = "&Abbrechen";
+inline constexpr std::string_view kAveragingCaption = "Berechnung läuft...";
+
+// --- About box ------------------------------------------------------------------------------
+inline constexpr std::string_view kAboutCaption = "Info";
+inline constexpr std::string_view kAboutText =
+    "Auswertung der Aufzeichnungen einer agrarmeteorologischen Wetterstation:\n"
+    "Tagesmittelwerte, Sonnenzeiten, Sonnenscheindauer, Verdunstung,\n"
+    "Plausibilitätsprüfung, Korrektur und Export.";
+inline constexpr std::string_view kOk = "OK";
+
 } // namespace msg
 
 // The text of a numbered message, or nothing for a number the table does not hold.
