@@ -1,14 +1,270 @@
 #include "ui/main_window.h"
 
 #include "common/messages.h"
+#include "ui/about_box.h"
+#include "ui/qt_text.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 
 namespace velmo::ui {
 
 TMainForm::TMainForm(std::filesystem::path programDirectory, QWidget* parent)
-    : QMainWindow(parent), programDirectory_(std::move(programDirectory)) {
-    setWindowTitle(QString::fromUtf8(msg::kSystemName.data(),
-                                     static_cast<qsizetype>(msg::kSystemName.size())));
+    : QMainWindow(parent), programDirectory_(std::move(programDirectory)), interaction_(this) {
+    setObjectName(QStringLiteral("TMainForm"));
+    setWindowTitle(qs(msg::kSystemName));
     setMinimumSize(744, 480);
+    resize(640, 480);
+    buildMenu();
+    buildSpeedBar();
+    buildPages();
+    buildStatusBar();
+    timer1_ = new QTimer(this);
+    timer1_->setInterval(200);
+    connect(timer1_, &QTimer::timeout, this, &TMainForm::DBGridRohColEnter);
+}
+
+bool TMainForm::FormCreate() {
+    timer1_->start();
+    return true;
+}
+
+QAction* TMainForm::addAction(QMenu* menu, std::string_view caption, void (TMainForm::*handler)()) {
+    QAction* action = menu->addAction(qs(caption));
+    if (handler != nullptr) {
+        connect(action, &QAction::triggered, this, handler);
+    }
+    return action;
+}
+
+void TMainForm::buildMenu() {
+    QMenu* file = menuBar()->addMenu(qs(msg::kMenuFile));
+    addAction(file, msg::kMenuFileQuit, &TMainForm::BeendenClick);
+
+    QMenu* edit = menuBar()->addMenu(qs(msg::kMenuEdit));
+    const struct {
+        std::string_view caption;
+        QKeySequence shortcut;
+        bool separatorAfter;
+    } editItems[] = {
+        {msg::kMenuEditUndo, QKeySequence(Qt::CTRL | Qt::Key_Z), false},
+        {msg::kMenuEditRepeat, {}, true},
+        {msg::kMenuEditCut, QKeySequence(Qt::CTRL | Qt::Key_X), false},
+        {msg::kMenuEditCopy, QKeySequence(Qt::CTRL | Qt::Key_C), false},
+        {msg::kMenuEditPaste, QKeySequence(Qt::CTRL | Qt::Key_V), false},
+        {msg::kMenuEditPasteSpecial, {}, true},
+        {msg::kMenuEditFind, {}, false},
+        {msg::kMenuEditReplace, {}, false},
+        {msg::kMenuEditGoTo, {}, false},
+    };
+    for (const auto& item : editItems) {
+        QAction* action = addAction(edit, item.caption, nullptr);
+        action->setShortcut(item.shortcut);
+        action->setEnabled(false);
+        if (item.separatorAfter) {
+            edit->addSeparator();
+        }
+    }
+
+    QMenu* actions = menuBar()->addMenu(qs(msg::kMenuActions));
+    addAction(actions, msg::kMenuCreateAverages, &TMainForm::NeuMittelClick);
+    addAction(actions, msg::kMenuQualityControl, &TMainForm::PlausiBtnClick);
+    addAction(actions, msg::kMenuDerived, &TMainForm::BerechnungsSpeedButton1Click);
+    addAction(actions, msg::kMenuAverage, &TMainForm::CalcBtnClick);
+    QMenu* raw = actions->addMenu(qs(msg::kMenuRawEditing));
+    addAction(raw, msg::kMenuEditData, &TMainForm::DatenEditieren1Click);
+    addAction(raw, msg::kMenuChangeList, &TMainForm::RohListeClick);
+    addAction(raw, msg::kMenuRecalculate, &TMainForm::NeuBerechnenClick);
+    QMenu* averages = actions->addMenu(qs(msg::kMenuAveragesEditing));
+    addAction(averages, msg::kMenuEditData, &TMainForm::DatenEditierenClick);
+    addAction(averages, msg::kMenuChangeList, &TMainForm::MittelListeClick);
+
+    QMenu* exports = menuBar()->addMenu(qs(msg::kMenuExport));
+    addAction(exports, msg::kMenuExportRaw, &TMainForm::ExportRohClick);
+    addAction(exports, msg::kMenuExportAverages, &TMainForm::ExportMittelClick);
+
+    QMenu* help = menuBar()->addMenu(qs(msg::kMenuHelp));
+    addAction(help, msg::kMenuHelpInfo, &TMainForm::InfoClick);
+}
+
+void TMainForm::buildSpeedBar() {
+    speedBar_ = addToolBar(QString());
+    speedBar_->setObjectName(QStringLiteral("SpeedBar"));
+    speedBar_->setMovable(false);
+    speedBar_->setFloatable(false);
+    speedBar_->toggleViewAction()->setVisible(false);
+    const struct {
+        std::string_view hint;
+        QStyle::StandardPixmap icon;
+        void (TMainForm::*handler)();
+    } buttons[] = {
+        {msg::kHintQualityControl, QStyle::SP_MessageBoxWarning, &TMainForm::PlausiBtnClick},
+        {msg::kHintAverage, QStyle::SP_BrowserReload, &TMainForm::CalcBtnClick},
+        {msg::kHintDerived, QStyle::SP_FileDialogInfoView,
+         &TMainForm::BerechnungsSpeedButton1Click},
+        {msg::kHintExport, QStyle::SP_DialogSaveButton, &TMainForm::ExportBtnClick},
+        {msg::kHintSettings, QStyle::SP_FileDialogDetailedView, &TMainForm::SetupBtnClick},
+        {msg::kHintQuit, QStyle::SP_DialogCloseButton, &TMainForm::BeendenClick},
+    };
+    for (const auto& button : buttons) {
+        QAction* action = speedBar_->addAction(style()->standardIcon(button.icon), qs(button.hint));
+        action->setStatusTip(qs(button.hint));
+        connect(action, &QAction::triggered, this, button.handler);
+    }
+
+    // The record navigator sits at the right end of the speed bar.
+    auto* spacer = new QWidget(speedBar_);
+    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    speedBar_->addWidget(spacer);
+    const struct {
+        std::string_view hint;
+        QStyle::StandardPixmap icon;
+        int step;
+    } navigator[] = {
+        {msg::kHintFirst, QStyle::SP_MediaSkipBackward, -2},
+        {msg::kHintPrior, QStyle::SP_MediaSeekBackward, -1},
+        {msg::kHintNext, QStyle::SP_MediaSeekForward, 1},
+        {msg::kHintLast, QStyle::SP_MediaSkipForward, 2},
+    };
+    for (const auto& button : navigator) {
+        QAction* action = speedBar_->addAction(style()->standardIcon(button.icon), qs(button.hint));
+        action->setStatusTip(qs(button.hint));
+        action->setObjectName(QStringLiteral("Navigator"));
+        const int step = button.step;
+        connect(action, &QAction::triggered, this, [this, step] { navigate(step); });
+    }
+}
+
+void TMainForm::buildPages() {
+    pageControl_ = new QTabWidget(this);
+    pageControl_->setObjectName(QStringLiteral("PageControl1"));
+    const auto makeGrid = [this](std::string_view hint) {
+        auto* grid = new QTableView(pageControl_);
+        grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        grid->setSelectionMode(QAbstractItemView::SingleSelection);
+        grid->setToolTip(qs(hint));
+        grid->setStatusTip(qs(hint));
+        grid->setContextMenuPolicy(Qt::ActionsContextMenu);
+        grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
+        return grid;
+    };
+    rawGrid_ = makeGrid(msg::kHintRawGrid);
+    rawGrid_->setObjectName(QStringLiteral("DBGridRoh"));
+    averagesGrid_ = makeGrid(msg::kHintAveragesGrid);
+    averagesGrid_->setObjectName(QStringLiteral("DBGridMittel"));
+
+    const auto addPopup = [this](QTableView* grid, std::string_view caption,
+                                 void (TMainForm::*handler)()) {
+        auto* action = new QAction(qs(caption), grid);
+        connect(action, &QAction::triggered, this, handler);
+        grid->addAction(action);
+    };
+    addPopup(rawGrid_, msg::kMenuEditData, &TMainForm::DatenEditieren1Click);
+    addPopup(rawGrid_, msg::kMenuChangeList, &TMainForm::RohListeClick);
+    addPopup(rawGrid_, msg::kPopupRecalculate, &TMainForm::NeuBerechnenClick);
+    addPopup(averagesGrid_, msg::kMenuEditData, &TMainForm::DatenEditierenClick);
+    addPopup(averagesGrid_, msg::kMenuChangeList, &TMainForm::MittelListeClick);
+
+    pageControl_->addTab(rawGrid_, qs(msg::kTabRaw));
+    pageControl_->addTab(averagesGrid_, qs(msg::kTabAverages));
+    setCentralWidget(pageControl_);
+}
+
+void TMainForm::buildStatusBar() {
+    const int widths[4] = {150, 200, 150, 50};
+    for (int i = 0; i < 4; ++i) {
+        statusPanels_[i] = new QLabel(statusBar());
+        statusPanels_[i]->setFrameShape(QFrame::Panel);
+        statusPanels_[i]->setFrameShadow(QFrame::Sunken);
+        statusPanels_[i]->setFixedWidth(widths[i]);
+        statusBar()->addWidget(statusPanels_[i]);
+    }
+    statusBar()->setSizeGripEnabled(true);
+}
+
+bool TMainForm::event(QEvent* event) {
+    // The hint of the control under the mouse goes to status panel 2.
+    if (event->type() == QEvent::StatusTip) {
+        statusPanels_[1]->setText(static_cast<QStatusTipEvent*>(event)->tip());
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+    timer1_->stop();
+    event->accept();
+}
+
+bool TMainForm::rawTabActive() const {
+    return pageControl_->currentIndex() == 0;
+}
+
+void TMainForm::navigate(int /*step*/) {}
+
+void TMainForm::DBGridRohColEnter() {}
+
+void TMainForm::notAvailable() {
+    interaction_.information(msg::kNotAvailableYet);
+}
+
+void TMainForm::CalcBtnClick() {
+    notAvailable();
+}
+void TMainForm::NeuMittelClick() {
+    notAvailable();
+}
+void TMainForm::PlausiBtnClick() {
+    notAvailable();
+}
+void TMainForm::BerechnungsSpeedButton1Click() {
+    notAvailable();
+}
+void TMainForm::ExportBtnClick() {
+    if (rawTabActive()) {
+        ExportRohClick();
+    } else {
+        ExportMittelClick();
+    }
+}
+void TMainForm::ExportRohClick() {
+    notAvailable();
+}
+void TMainForm::ExportMittelClick() {
+    notAvailable();
+}
+void TMainForm::SetupBtnClick() {
+    notAvailable();
+}
+void TMainForm::DatenEditieren1Click() {
+    notAvailable();
+}
+void TMainForm::RohListeClick() {
+    notAvailable();
+}
+void TMainForm::NeuBerechnenClick() {
+    notAvailable();
+}
+void TMainForm::DatenEditierenClick() {
+    notAvailable();
+}
+void TMainForm::MittelListeClick() {
+    notAvailable();
+}
+void TMainForm::InfoClick() {
+    showAboutBox(this);
 }
 
 } // namespace velmo::ui
