@@ -1,6 +1,8 @@
 #pragma once
 
+#include <initializer_list>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace velmo {
@@ -93,7 +95,31 @@ inline constexpr std::string_view kAboutText =
     "Plausibilitätsprüfung, Korrektur und Export.";
 inline constexpr std::string_view kOk = "OK";
 
+// --- Session file -------------------------------------------------------------------------
+// Placeholders %1, %2, ... are filled in by fillIn().
+inline constexpr std::string_view kIniBadName =
+    "Der Name \"%1\" kann in einer INI-Datei nicht als Abschnitt oder Schlüssel stehen.";
+inline constexpr std::string_view kIniLineBreakInValue =
+    "Der Wert von %1 im Abschnitt [%2] enthält einen Zeilenumbruch und kann nicht in eine "
+    "INI-Datei geschrieben werden.";
+inline constexpr std::string_view kIniCannotWrite =
+    "Die Datei %1 kann nicht geschrieben werden: %2";
+inline constexpr std::string_view kChannelLineTooShort =
+    "Der Kanal %1 im Abschnitt [%2] hat %3 statt 10 Angaben: \"%4\"";
+inline constexpr std::string_view kChannelItemNotReal =
+    "Die %3. Angabe des Kanals %1 im Abschnitt [%2] ist keine gültige Gleitkommazahl: "
+    "\"%4\"";
+inline constexpr std::string_view kChannelItemNotInteger =
+    "Die %3. Angabe des Kanals %1 im Abschnitt [%2] ist keine gültige ganze Zahl: \"%4\"";
+inline constexpr std::string_view kTableTooShort =
+    "Die Tabelle %1 im Abschnitt [%2] hat %3 statt 12 Werte.";
+inline constexpr std::string_view kTableValueNotReal =
+    "Der %3. Wert der Tabelle %1 im Abschnitt [%2] ist keine gültige Gleitkommazahl: \"%4\"";
+
 } // namespace msg
+
+// The text with %1, %2, ... replaced by the arguments in order.
+std::string fillIn(std::string_view pattern, std::initializer_list<std::string_view> args);
 
 // The text of a numbered message, or nothing for a number the table does not hold.
 std::optional<std::string_view> messageText(int number);

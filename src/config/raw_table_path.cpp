@@ -1,0 +1,25 @@
+#include "config/raw_table_path.h"
+
+#include <cctype>
+#include <string>
+
+namespace velmo {
+
+std::filesystem::path resolveRawTablePath(const std::filesystem::path& programDirectory,
+                                          std::string_view dbPfad) {
+    std::string text(dbPfad);
+    for (char& c : text) {
+        if (c == '\\') {
+            c = '/';
+        }
+    }
+    const bool driveLetter =
+        text.size() >= 2 && std::isalpha(static_cast<unsigned char>(text[0])) && text[1] == ':';
+    const std::filesystem::path path(text);
+    if (driveLetter || path.is_absolute()) {
+        return path;
+    }
+    return (programDirectory / path).lexically_normal();
+}
+
+} // namespace velmo
