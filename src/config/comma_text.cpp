@@ -85,15 +85,20 @@ std::string formatCommaText(const std::vector<std::string>& items) {
             text += item;
             continue;
         }
-        text += '"';
-        for (char c : item) {
-            text += c;
-            if (c == '"') {
-                text += '"';
-            }
-        }
-        text += '"';
+        text += quotedItem(item);
     }
+    return text;
+}
+
+std::string quotedItem(std::string_view item) {
+    std::string text = "\"";
+    for (char c : item) {
+        text += c;
+        if (c == '"') {
+            text += '"';
+        }
+    }
+    text += '"';
     return text;
 }
 

@@ -20,6 +20,9 @@ std::vector<std::string> parseCommaText(std::string_view text);
 // item is empty is written as two double quotes; an empty list as the empty string.
 std::string formatCommaText(const std::vector<std::string>& items);
 
+// One item in double quotes with its quotes doubled, as the writing encloses it.
+std::string quotedItem(std::string_view item);
+
 // The form the system stores a comma text in: wrapped once more in double quotes, which the
 // INI reading drops again.
 std::string wrapInQuotes(std::string_view text);

@@ -109,12 +109,16 @@ MonthlyTable readMonthlyTable(const IniDocument& document, std::string_view sect
 }
 
 std::string formatMonthlyTable(const MonthlyTable& values) {
-    std::vector<std::string> items;
-    items.reserve(values.size());
+    // Every real in its own pair of quotes, whole numbers such as "0" included, so that each
+    // stored table has the same shape whatever its values.
+    std::string text;
     for (double value : values) {
-        items.push_back(formatGeneral(value));
+        if (!text.empty()) {
+            text += ',';
+        }
+        text += quotedItem(formatGeneral(value));
     }
-    return wrapInQuotes(formatCommaText(items));
+    return wrapInQuotes(text);
 }
 
 } // namespace velmo

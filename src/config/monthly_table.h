@@ -29,8 +29,8 @@ const std::array<MonthlyTableKey, 14>& monthlyTablesWriteOrder();
 MonthlyTable readMonthlyTable(const IniDocument& document, std::string_view section,
                               const MonthlyTableKey& table);
 
-// The stored form: the comma text of the twelve reals in the general form with the decimal
-// comma, wrapped in double quotes.
+// The stored form: the twelve reals in the general form with the decimal comma, each in
+// double quotes, joined with commas and wrapped in double quotes.
 std::string formatMonthlyTable(const MonthlyTable& values);
 
 } // namespace velmo
