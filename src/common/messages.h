@@ -20,7 +20,6 @@ inline constexpr std::string_view kNoStationName = "<kein Stationsname>";
 inline constexpr std::string_view kNoName = "<kein Name>";
 inline constexpr std::string_view kNoSite = "<kein Standort>";
 
-
 // --- Main window ----------------------------------------------------------------------------
 inline constexpr std::string_view kSplashLabel = "VELMOClc V1.2";
 inline constexpr std::string_view kTabRaw = "Rohdaten";
@@ -115,6 +114,27 @@ inline constexpr std::string_view kTableTooShort =
     "Die Tabelle %1 im Abschnitt [%2] hat %3 statt 12 Werte.";
 inline constexpr std::string_view kTableValueNotReal =
     "Der %3. Wert der Tabelle %1 im Abschnitt [%2] ist keine gültige Gleitkommazahl: \"%4\"";
+
+// --- Batch command info ---------------------------------------------------------------------
+inline constexpr std::string_view kInfoSection = "Messprogramm";
+inline constexpr std::string_view kInfoTitle = "Bezeichnung";
+inline constexpr std::string_view kInfoStationNumber = "Stationsnummer";
+inline constexpr std::string_view kInfoStationName = "Stationsname";
+inline constexpr std::string_view kInfoRawTable = "Rohdatentabelle";
+inline constexpr std::string_view kInfoResolvedPath = "  Datei";
+inline constexpr std::string_view kInfoRecordInterval = "Messintervall";
+inline constexpr std::string_view kInfoMinutes = "min";
+inline constexpr std::string_view kInfoChannels = "Kanäle";
+inline constexpr std::string_view kInfoRawRecords = "Rohdatensätze";
+inline constexpr std::string_view kInfoFirstStamp = "Erster Zeitstempel";
+inline constexpr std::string_view kInfoLastStamp = "Letzter Zeitstempel";
+inline constexpr std::string_view kInfoAveragesTable = "Mittelwerttabelle";
+inline constexpr std::string_view kInfoAveragesRecords = "Mittelwertsätze";
+inline constexpr std::string_view kInfoNotAvailable = "nicht vorhanden";
+inline constexpr std::string_view kInfoUsage = "info";
+inline constexpr std::string_view kInfoDescription =
+    "zeigt das aktive Messprogramm: Bezeichnung, Station, Rohdatentabelle, Messintervall, "
+    "Kanäle mit Gültigkeitsbereich, Mittelwerttabelle und die Anzahl der Datensätze";
 
 } // namespace msg
 

@@ -22,4 +22,11 @@ std::filesystem::path resolveRawTablePath(const std::filesystem::path& programDi
     return (programDirectory / path).lexically_normal();
 }
 
+std::filesystem::path averagesTablePath(const std::filesystem::path& rawTable) {
+    std::string name = rawTable.filename().string();
+    const auto dot = name.find('.');
+    name.insert(dot == std::string::npos ? name.size() : dot, "AUS");
+    return rawTable.parent_path() / name;
+}
+
 } // namespace velmo

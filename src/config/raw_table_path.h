@@ -11,4 +11,9 @@ namespace velmo {
 std::filesystem::path resolveRawTablePath(const std::filesystem::path& programDirectory,
                                           std::string_view dbPfad);
 
+// The averages table beside a raw table: "AUS" goes before the first "." of the file name
+// (db0005.db gives db0005AUS.db, db0005 gives db0005AUS). Only the file name is changed, so a
+// folder with a "." in its name (mess.daten) stays the folder the table lives in.
+std::filesystem::path averagesTablePath(const std::filesystem::path& rawTable);
+
 } // namespace velmo

@@ -30,5 +30,28 @@ INSTANTIATE_TEST_SUITE_P(
         PathCase{"driveLetterStaysAbsolute", "C:\\data\\db0005.db", "C:/data/db0005.db"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct AveragesCase {
+    const char* name;
+    const char* rawTable;
+    const char* expected;
+};
+
+class AveragesTablePathTest : public ::testing::TestWithParam<AveragesCase> {};
+
+TEST_P(AveragesTablePathTest, InsertsAusBeforeTheFirstDotOfTheFileName) {
+    EXPECT_EQ(averagesTablePath(GetParam().rawTable).generic_string(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AveragesTablePathTest,
+    ::testing::Values(AveragesCase{"withExtension", "/data/db0005.db", "/data/db0005AUS.db"},
+                      AveragesCase{"withoutDot", "/data/db0005", "/data/db0005AUS"},
+                      AveragesCase{"twoDots", "/data/db0005.2024.db", "/data/db0005AUS.2024.db"},
+                      AveragesCase{"dotInFolderIsNotTouched", "/home/u/mess.daten/db0005.db",
+                                   "/home/u/mess.daten/db0005AUS.db"},
+                      AveragesCase{"dotInFolderFileWithoutDot", "/tmp/tmp.x/db0005",
+                                   "/tmp/tmp.x/db0005AUS"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace
 } // namespace velmo
