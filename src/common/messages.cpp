@@ -14,7 +14,30 @@ struct NumberedMessage {
 };
 
 // The numbered messages, sorted by number.
-constexpr std::array<NumberedMessage, 0> kNumbered = {};
+constexpr std::array kNumbered = {
+    NumberedMessage{64945, "Die für die Berechnung benötigten Längenangaben der Station fehlen.\r"
+                           "Bitte legen Sie sie in den Einstellungen fest. "
+                           "Programmausführung gestoppt!"},
+    NumberedMessage{64946, "Die für die Berechnung benötigten Breitenangaben der Station fehlen.\r"
+                           "Bitte legen Sie sie in den Einstellungen fest. "
+                           "Programmausführung gestoppt!"},
+    NumberedMessage{64947, "Die für die Berechnung benötigen Zeitzonenangaben der Station fehlen.\r"
+                           "Bitte legen Sie sie in den Einstellungen fest. "
+                           "Programmausführung gestoppt!"},
+    NumberedMessage{64948, "Die Berechnung wurde erfolgreich durchgeführt."},
+    NumberedMessage{64972, "Bitte führen Sie zuerst den Variabilitätstest und dann\n"
+                           "die Berechnung der Mittelwerte durch!"},
+    NumberedMessage{64973, "Die Angström-Regressionskoeffizienten fehlen in dem Messprogramm\n"
+                           "Bitte stellen Sie zuerst die Koeffizienten in der\n"
+                           "Messprogrammverwaltung ein. Programmausführung gestoppt!"},
+    NumberedMessage{64974, "Die Höhenangabe über Normal-Null fehlt in dem Messprogramm.\n"
+                           "Bitte stellen Sie zuerst die Höhe in der Messprogrammverwaltung\n"
+                           "ein. Programmausführung gestoppt!"},
+    NumberedMessage{64975, "Die Verhältnisse der mittleren zur maximal möglichen Sonnenschein-\r\n"
+                           "dauer fehlen in dem Messprogramm. Bitte stellen Sie zuerst die "
+                           "Koeffizienten\r\n"
+                           "in der Messprogrammverwaltung ein. Programmausführung gestoppt!"},
+};
 
 } // namespace
 

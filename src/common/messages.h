@@ -136,6 +136,42 @@ inline constexpr std::string_view kInfoDescription =
     "zeigt das aktive Messprogramm: Bezeichnung, Station, Rohdatentabelle, Messintervall, "
     "Kanäle mit Gültigkeitsbereich, Mittelwerttabelle und die Anzahl der Datensätze";
 
+// --- Derived values ----------------------------------------------------------------------
+// Numbers of the numbered messages of the derived-values run.
+inline constexpr int kLongitudeMissing = 64945;
+inline constexpr int kLatitudeMissing = 64946;
+inline constexpr int kTimeZoneMissing = 64947;
+inline constexpr int kDerivedValuesDone = 64948;
+inline constexpr int kNoAveragesForDerivedValues = 64972;
+inline constexpr int kAngstroemMissing = 64973;
+inline constexpr int kHeightMissing = 64974;
+inline constexpr int kSunshineRatioMissing = 64975;
+
+// Sun-position file: line 1 is kSunFileTitle + year + kSunFileStation + station number.
+inline constexpr std::string_view kSunFileTitle =
+    "Dies ist die Datei für die Sonnenstandsberechungen des Jahres ";
+inline constexpr std::string_view kSunFileStation = " für die Station mit der Nummer ";
+inline constexpr std::string_view kSunFileLegend =
+    "TagesNr. / Datum [tt.mm.jj] / Uhrzeit [h:m:s] / Deklination [°] / Zeitgleichung [h:m:s] / "
+    "Wahre Ortszeit [h:m:s] / Stundenwinkel [°] / Höhenwinkel [°] / Azimutwinkel [°] / "
+    "Sonnenaufgang [h:m:s] / Sonnenuntergang [h:m:s] / Tageslänge [h:m:s] / "
+    "Einfallswinkel auf geneigte Fläche [°]";
+// Failures of the derived values (placeholders filled in by fillIn()).
+inline constexpr std::string_view kInvalidLongitude =
+    "Die Längenangabe \"%1\" beginnt nicht mit einer gültigen Zahl.";
+inline constexpr std::string_view kInvalidLatitude =
+    "Die Breitenangabe \"%1\" beginnt nicht mit einer gültigen Zahl.";
+inline constexpr std::string_view kMonthlyEntryMissing =
+    "Die Tabelle %1 hat keinen Wert für den Monat %2.";
+inline constexpr std::string_view kMonthlyEntryInvalid =
+    "Der Wert für den Monat %2 der Tabelle %1 ist keine gültige Gleitkommazahl: \"%3\"";
+inline constexpr std::string_view kSunFileCannotWrite =
+    "Die Sonnenstandsdatei %1 kann nicht geschrieben werden.";
+inline constexpr std::string_view kSunFileCannotRead =
+    "Die Sonnenstandsdatei %1 kann nicht gelesen werden.";
+inline constexpr std::string_view kSunFileInvalidLine =
+    "Die Zeile %2 der Sonnenstandsdatei %1 ist ungültig.";
+
 } // namespace msg
 
 // The text with %1, %2, ... replaced by the arguments in order.
