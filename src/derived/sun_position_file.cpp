@@ -73,14 +73,14 @@ void writeSunPositionFile(const std::filesystem::path& file, int year,
         if (!out) {
             std::error_code ignored;
             std::filesystem::remove(temporary, ignored);
-            throw Failure(std::string(msg::kSunFileCannotWrite) + file.string());
+            throw Failure(fillIn(msg::kSunFileCannotWrite, {file.string()}));
         }
     }
     std::error_code error;
     std::filesystem::rename(temporary, file, error);
     if (error) {
         std::filesystem::remove(temporary, error);
-        throw Failure(std::string(msg::kSunFileCannotWrite) + file.string());
+        throw Failure(fillIn(msg::kSunFileCannotWrite, {file.string()}));
     }
 }
 

@@ -32,7 +32,7 @@ SunPositionFileReader::SunPositionFileReader(const std::filesystem::path& file)
     : file_(file), in_(file, std::ios::binary) {
     std::string header;
     if (!in_ || !nextLine(header) || !nextLine(header)) {
-        throw Failure(std::string(msg::kSunFileCannotRead) + file.string());
+        throw Failure(fillIn(msg::kSunFileCannotRead, {file.string()}));
     }
 }
 
@@ -49,8 +49,7 @@ bool SunPositionFileReader::nextLine(std::string& line) {
 }
 
 void SunPositionFileReader::invalidLine() const {
-    throw Failure(std::string(msg::kSunFileInvalidLine) + file_.string() + ": " +
-                  std::to_string(lineNumber_));
+    throw Failure(fillIn(msg::kSunFileInvalidLine, {file_.string(), std::to_string(lineNumber_)}));
 }
 
 std::optional<SunDayTimes> SunPositionFileReader::findDay(int dayOfYear) {

@@ -193,7 +193,8 @@ TEST(SunPositionFileReader, FailsOnMissingFileAndOnBrokenLines) {
             reader.findDay(1);
             ADD_FAILURE() << "no failure for " << line;
         } catch (const Failure& failure) {
-            EXPECT_NE(std::string(failure.what()).find(": 3"), std::string::npos) << failure.what();
+            EXPECT_NE(std::string(failure.what()).find("Zeile 3 "), std::string::npos)
+                << failure.what();
         }
     }
 }
