@@ -172,6 +172,53 @@ inline constexpr std::string_view kSunFileCannotRead =
 inline constexpr std::string_view kSunFileInvalidLine =
     "Die Zeile %2 der Sonnenstandsdatei %1 ist ungültig.";
 
+// --- Measurement database -------------------------------------------------------------------
+inline constexpr std::string_view kRawTableUnusable =
+    "Die Datenbank für die Rohdaten enthält keine verwertbaren Informationen!\nDie Datenbank "
+    "wurde möglicherweise beschädigt oder zerstört!\nProgrammausführung gestoppt!";
+inline constexpr std::string_view kAveragesTableUnusable =
+    "Die Datenbank für die Mittelwerte enthält keine verwertbaren Informationen!\nDie Datenbank "
+    "wurde möglicherweise beschädigt oder zerstört!\nProgrammausführung gestoppt!";
+inline constexpr std::string_view kAveragesTableExists =
+    "Die Auswertungstabelle besteht bereits.\nSoll die Datei neu angelegt werden?\nAlle bereits "
+    "berechneten Werte gehen dann verloren!";
+
+// Failures of the table store; the file, field or value follows the text.
+inline constexpr std::string_view kDbCannotOpen = "Die Datenbank kann nicht geöffnet werden: ";
+inline constexpr std::string_view kDbError = "Fehler in der Datenbank ";
+inline constexpr std::string_view kDbFileMissing = "Die Datenbankdatei ist nicht vorhanden: ";
+inline constexpr std::string_view kDbTableNotFound = "Die Tabelle wurde nicht gefunden: ";
+inline constexpr std::string_view kDbTableInUse =
+    "Die Tabelle ist noch geöffnet und kann nicht gelöscht werden: ";
+inline constexpr std::string_view kDbCannotDelete = "Die Tabelle kann nicht gelöscht werden: ";
+inline constexpr std::string_view kDbCannotCreate = "Die Tabelle kann nicht angelegt werden: ";
+inline constexpr std::string_view kDbTableExists = "Die Tabelle besteht bereits: ";
+inline constexpr std::string_view kDbNoDateKey =
+    "Das erste Feld der Tabelle ist kein Datums- oder Zeitfeld: ";
+inline constexpr std::string_view kDbNoIndex = "Die Tabelle hat keinen Index auf dem Feld ";
+inline constexpr std::string_view kDbNotOpen = "Die Tabelle ist nicht geöffnet.";
+inline constexpr std::string_view kDbNoRecord = "Die Tabelle enthält diesen Datensatz nicht: ";
+inline constexpr std::string_view kDbRecordGone =
+    "Der Datensatz wurde inzwischen von einem anderen Programm gelöscht: ";
+inline constexpr std::string_view kDbFieldNotFound = "Feld nicht gefunden: ";
+inline constexpr std::string_view kDbNotANumber = "Kein gültiger Zahlenwert: ";
+inline constexpr std::string_view kDbBadKey = "Kein gültiges Datum: ";
+inline constexpr std::string_view kDbNotInEditMode =
+    "Die Tabelle ist nicht im Bearbeitungs- oder Einfügemodus: ";
+inline constexpr std::string_view kDbQueryNotOpen = "Die Abfrage ist nicht geöffnet.";
+
+// Parameter names of the channel codes the system knows.
+inline constexpr std::string_view kParamWindrichtung = "Windrichtung";
+inline constexpr std::string_view kParamWindgeschwindigkeit = "Windgeschwindigkeit";
+inline constexpr std::string_view kParamLufttemperatur1 = "Lufttemperatur 1";
+inline constexpr std::string_view kParamLufttemperatur2 = "Lufttemperatur 2";
+inline constexpr std::string_view kParamBodentemperatur1 = "Bodentemperatur 1";
+inline constexpr std::string_view kParamBodentemperatur2 = "Bodentemperatur 2";
+inline constexpr std::string_view kParamRelativeFeuchte = "Relative Feuchte";
+inline constexpr std::string_view kParamNiederschlag = "Niederschlag";
+inline constexpr std::string_view kParamGlobalstrahlung = "Globalstrahlung";
+inline constexpr std::string_view kParamLuftdruck = "Barometrischer Luftdruck";
+
 } // namespace msg
 
 // The text with %1, %2, ... replaced by the arguments in order.
