@@ -4,11 +4,16 @@
 namespace velmo::batch {
 
 int runInfo(CommandContext& context);
+int runCreateAverages(CommandContext& context);
+int runMakeDemo(CommandContext& context);
 
 // Each command lives in a file of its own; this table names them for dispatch and help.
 const std::vector<Command>& commands() {
     static const std::vector<Command> table = {
         {"info", msg::kInfoUsage.data(), msg::kInfoDescription.data(), runInfo},
+        {"create-averages", msg::kCreateAveragesUsage.data(),
+         msg::kCreateAveragesDescription.data(), runCreateAverages},
+        {"make-demo", msg::kMakeDemoUsage.data(), msg::kMakeDemoDescription.data(), runMakeDemo},
     };
     return table;
 }

@@ -7,6 +7,7 @@
 #include "config/caption_reads.h"
 #include "config/raw_table_path.h"
 #include "config/session_file.h"
+#include "db/table.h"
 
 #include <iostream>
 #include <string>
@@ -33,6 +34,11 @@ std::string padded(std::string_view text, std::size_t width) {
         out += ' ';
     }
     return out;
+}
+
+// The time stamp of record n as the raw grid shows it, or "-" for an empty table.
+std::string stampText(const Table& table, long long n) {
+    return table.isEmpty() ? std::string("-") : formatKey(table.keyAt(n), table.displayFormat());
 }
 
 void printField(std::ostream& out, std::string_view label, std::string_view value) {
@@ -62,11 +68,24 @@ int runInfo(CommandContext& context) {
             << formatGeneral(merkmal.rangeMin) << ".." << formatGeneral(merkmal.rangeMax) << '\n';
     }
     // The record counts and time stamps come from the tables themselves.
-    printField(out, msg::kInfoRawRecords, msg::kInfoNotAvailable);
-    printField(out, msg::kInfoFirstStamp, msg::kInfoNotAvailable);
-    printField(out, msg::kInfoLastStamp, msg::kInfoNotAvailable);
-    printField(out, msg::kInfoAveragesTable, averagesTablePath(rawTable).string());
-    printField(out, msg::kInfoAveragesRecords, msg::kInfoNotAvailable);
+    Table table;
+    if (Table::exists(rawTable)) {
+        table.open(rawTable);
+        printField(out, msg::kInfoRawRecords, std::to_string(table.recordCount()));
+        printField(out, msg::kInfoFirstStamp, stampText(table, 1));
+        printField(out, msg::kInfoLastStamp, stampText(table, table.recordCount()));
+        table.close();
+    } else {
+        printField(out, msg::kInfoRawRecords, msg::kInfoNotAvailable);
+    }
+    const auto averagesTable = averagesTablePath(rawTable);
+    printField(out, msg::kInfoAveragesTable, averagesTable.string());
+    if (Table::exists(averagesTable)) {
+        table.open(averagesTable);
+        printField(out, msg::kInfoAveragesRecords, std::to_string(table.recordCount()));
+    } else {
+        printField(out, msg::kInfoAveragesRecords, msg::kInfoNotAvailable);
+    }
     return 0;
 }
 

@@ -219,6 +219,24 @@ inline constexpr std::string_view kParamNiederschlag = "Niederschlag";
 inline constexpr std::string_view kParamGlobalstrahlung = "Globalstrahlung";
 inline constexpr std::string_view kParamLuftdruck = "Barometrischer Luftdruck";
 
+// --- Batch command create-averages ----------------------------------------------------------
+inline constexpr std::string_view kCreateAveragesUsage = "create-averages [--yes]";
+inline constexpr std::string_view kCreateAveragesDescription =
+    "legt die Mittelwerttabelle neu an; eine bestehende nur mit --yes (Antwort auf die "
+    "Rückfrage), sonst bleibt sie mit allen Werten erhalten";
+inline constexpr std::string_view kAveragesTableCreated = "Mittelwerttabelle angelegt: ";
+inline constexpr std::string_view kAveragesTableKept = "Mittelwerttabelle unverändert: ";
+
+// --- Batch command make-demo ----------------------------------------------------------------
+inline constexpr std::string_view kMakeDemoUsage = "make-demo DIR [--years N] [--from JAHR]";
+inline constexpr std::string_view kMakeDemoDescription =
+    "legt in DIR eine Demostation an: sessions.ini mit elf Kanälen und Prüfgrenzen, dazu die "
+    "Rohdatentabelle db0005.db mit 10-Minuten-Werten (Vorgabe: ein Jahr ab 2023)";
+inline constexpr std::string_view kDemoProgress = "Demodaten werden erzeugt...";
+inline constexpr std::string_view kDirectoryMissing = "Es fehlt das Verzeichnis.";
+inline constexpr std::string_view kBadOptionValue = "Ungültiger Wert für ";
+inline constexpr std::string_view kUnknownOption = "Unbekannte Option: ";
+
 } // namespace msg
 
 // The text with %1, %2, ... replaced by the arguments in order.

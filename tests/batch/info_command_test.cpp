@@ -1,40 +1,16 @@
+#include "batch_runner.h"
 #include "support/temp_dir.h"
 
-#include <array>
-#include <cstdio>
 #include <gtest/gtest.h>
 #include <string>
-#include <sys/wait.h>
 
 namespace velmo {
 namespace {
 
+using testing::BatchRun;
+using testing::runBatch;
 using testing::TempDir;
 using testing::writeBytes;
-
-struct BatchRun {
-    int status = -1;
-    std::string out;
-};
-
-// Runs the batch tool with the arguments; standard error is dropped.
-BatchRun runBatch(const std::string& arguments) {
-    const std::string command =
-        std::string("'") + VELMO_BATCH_EXE + "' " + arguments + " 2>/dev/null";
-    BatchRun run;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) {
-        return run;
-    }
-    std::array<char, 4096> buffer{};
-    std::size_t n = 0;
-    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
-        run.out.append(buffer.data(), n);
-    }
-    const int status = ::pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
 
 // A station folder: sessions.ini in Windows-1252 with CR LF, as the station software keeps it.
 const char* const kStation =
