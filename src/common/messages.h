@@ -237,6 +237,148 @@ inline constexpr std::string_view kDirectoryMissing = "Es fehlt das Verzeichnis.
 inline constexpr std::string_view kBadOptionValue = "Ungültiger Wert für ";
 inline constexpr std::string_view kUnknownOption = "Unbekannte Option: ";
 
+// --- Quality-control limits -----------------------------------------------------------------
+inline constexpr std::string_view kQcDialogCaption = "Qualitätskontrolle einstellen ...";
+inline constexpr std::string_view kQcMeasuredValues = "Messwerte:";
+inline constexpr std::string_view kQcAdd = "<< &Hinzufügen";
+inline constexpr std::string_view kQcRemove = ">> &Entfernen";
+inline constexpr std::string_view kQcLowerLimit = "Unterer Grenzwert:";
+inline constexpr std::string_view kQcUpperLimit = "Oberer Grenzwert:";
+inline constexpr std::string_view kQcVariability = "Stdl. Variabilität:";
+inline constexpr std::string_view kQcOverview = " Übersicht ";
+inline constexpr std::string_view kQcStandard = "&Standard";
+inline constexpr std::string_view kOkButton = "&OK";
+inline constexpr std::string_view kQcLowerAboveUpper =
+    "Der untere Grenzwert ist größer als der obere Grenzwert";
+inline constexpr std::string_view kQcUpperBelowLower =
+    "Der obere Grenzwert ist kleiner als der untere Grenzwert";
+inline constexpr std::string_view kQcCannotRemoveTested =
+    "Dieser Eintrag kann nicht entfernt werden, da es der zu prüfende Messkanal ist!";
+
+// The twelve parameters: the captions of their buttons, their names (the caption without
+// "&") and the names the overview gives a tested channel.
+inline constexpr std::string_view kQcButtonWindDirection = "&Windrichtung";
+inline constexpr std::string_view kQcButtonWindSpeed = "Wind&geschwindigkeit";
+inline constexpr std::string_view kQcButtonAirTemperature1 = "&Lufttemperatur 1";
+inline constexpr std::string_view kQcButtonAirTemperature2 = "L&ufttemperatur 2";
+inline constexpr std::string_view kQcButtonSoilTemperature1 = "&Bodentemperatur 1";
+inline constexpr std::string_view kQcButtonSoilTemperature2 = "B&odentemperatur 2";
+inline constexpr std::string_view kQcButtonHumidity = "Rel. &Feuchte";
+inline constexpr std::string_view kQcButtonPrecipitation = "&Niederschlag";
+inline constexpr std::string_view kQcButtonGlobalRadiation = "&Globalstrahlung";
+inline constexpr std::string_view kQcButtonPressure = "Barom. Luft&druck";
+inline constexpr std::string_view kQcButtonFree1 = "Freier &Parameter 1";
+inline constexpr std::string_view kQcButtonFree2 = "F&reier Parameter 2";
+inline constexpr std::string_view kQcWindDirection = "Windrichtung";
+inline constexpr std::string_view kQcWindSpeed = "Windgeschwindigkeit";
+inline constexpr std::string_view kQcAirTemperature1 = "Lufttemperatur 1";
+inline constexpr std::string_view kQcAirTemperature2 = "Lufttemperatur 2";
+inline constexpr std::string_view kQcSoilTemperature1 = "Bodentemperatur 1";
+inline constexpr std::string_view kQcSoilTemperature2 = "Bodentemperatur 2";
+inline constexpr std::string_view kQcHumidity = "Rel. Feuchte";
+inline constexpr std::string_view kQcPrecipitation = "Niederschlag";
+inline constexpr std::string_view kQcGlobalRadiation = "Globalstrahlung";
+inline constexpr std::string_view kQcPressure = "Barom. Luftdruck";
+inline constexpr std::string_view kQcFree1 = "Freier Parameter 1";
+inline constexpr std::string_view kQcFree2 = "Freier Parameter 2";
+inline constexpr std::string_view kQcOverviewHumidity = "Relative Feuchte";
+inline constexpr std::string_view kQcOverviewPressure = "Barometrischer Luftdruck";
+
+// Failures of reading the limits and refusals of "&OK".
+inline constexpr std::string_view kQcEntryTooShort =
+    "Der Eintrag %1 im Abschnitt [%2] hat %3 statt mindestens 5 Angaben: \"%4\"";
+inline constexpr std::string_view kQcCountNotInteger =
+    "Die Anzahl weiterer Kanäle im Eintrag %1 im Abschnitt [%2] ist keine gültige ganze Zahl: "
+    "\"%3\"";
+inline constexpr std::string_view kQcTooFewChannels =
+    "Der Eintrag %1 im Abschnitt [%2] nennt %3 weitere Kanäle, enthält aber nur %4.";
+inline constexpr std::string_view kQcLimitNotInteger =
+    "Der Grenzwert \"%2\" im Eintrag %1 ist keine gültige ganze Zahl.";
+inline constexpr std::string_view kQcFieldNotWholeNumber =
+    "Im Feld \"%1\" steht keine ganze Zahl. Bitte geben Sie eine ganze Zahl ein.";
+
+// --- Station properties ---------------------------------------------------------------------
+inline constexpr std::string_view kPropertiesCaption = "Eigenschaften für ";
+inline constexpr std::string_view kTabStation = "&Stationsparameter";
+inline constexpr std::string_view kTabQualityControl = "&Qualitätskontrolle";
+inline constexpr std::string_view kTabAdditional = "&Zusätzliche Parameter";
+inline constexpr std::string_view kStationNumberLabel = "Stationsnummer:";
+inline constexpr std::string_view kStationNameLabel = "Stationsname:";
+inline constexpr std::string_view kRemarkLabel = "Bemerkung:";
+inline constexpr std::string_view kSiteGroup = "Standort";
+inline constexpr std::string_view kSiteNameLabel = "Bezeichnung:";
+inline constexpr std::string_view kTimeZoneLabel = "Zeitzone:";
+inline constexpr std::string_view kLongitudeLabel = "Länge:";
+inline constexpr std::string_view kLatitudeLabel = "Breite:";
+inline constexpr std::string_view kHeightLabel = "Geograf. Höhe über Normal-Null:";
+inline constexpr std::string_view kHeightUnit = "m";
+inline constexpr std::string_view kHaudeCropLabel = "Vegetationsart für HAUDE:";
+inline constexpr std::string_view kEast = "Ost";
+inline constexpr std::string_view kWest = "West";
+inline constexpr std::string_view kNorth = "Nord";
+inline constexpr std::string_view kSouth = "Süd";
+// Time zones -11 to +12; the item index is the time zone + 11.
+inline constexpr std::string_view kTimeZones[24] = {
+    "-11  - Nome",
+    "-10  - Hawaii Standard",
+    "-9    - Yukon Standard",
+    "-8    - Pacific Standard",
+    "-7    - Mountain Standard",
+    "-6    - Central Standard",
+    "-5    - Eastern Standard",
+    "-4    - Atlantic Standard",
+    "-3    - Eastern Brazilian",
+    "-2    - Azores",
+    "-1    - West Africa",
+    "0     - Western European [GMT]",
+    "+1   - Central European  [MEZ]",
+    "+2   - Eastern European",
+    "+3   - Moscow",
+    "+4   - Samara",
+    "+5   - Yekaterinburg",
+    "+6   - Indian",
+    "+7   - West Australian",
+    "+8   - China Standard",
+    "+9   - Japan Standard",
+    "+10 - Vladivostok",
+    "+11 - Magadan",
+    "+12 - New Zealand",
+};
+// The crop of the Haude evaporation; the item index is the value of Haude (0 none).
+inline constexpr std::string_view kHaudeCropItems[12] = {
+    "keine",
+    "Rasen  [RA]",
+    "Wiese  [WI]",
+    "Fichtenwald  [FW]",
+    "Buchenwald  [BW]",
+    "Mais  [MA]",
+    "Zuckerrüben [ZR]",
+    "Winterweizen  [WW]",
+    "Wintergerste  [WG]",
+    "Hafer [HA]",
+    "Roggen [RO]",
+    "Brachfläche [BF]",
+};
+// The crops 1 to 11 whose factors the column of Haude factors shows.
+inline constexpr std::string_view kHaudeFactorCrops[11] = {
+    "Rasen",        "Wiese",        "Fichtenwald", "Buchenwald", "Mais",        "Zuckerrüben",
+    "Winterweizen", "Wintergerste", "Hafer",       "Roggen",     "Brachfläche",
+};
+inline constexpr std::string_view kAngstroemItems[2] = {"A", "B"};
+inline constexpr std::string_view kAngstroemHeading = "Angström -\r\nRegressions\r\nkoeffizienten";
+inline constexpr std::string_view kHaudeFactorsHeading = "Haude\r\nFaktoren";
+inline constexpr std::string_view kRatioHeading = "Verhältnis\r\nmitt./max.\r\nSonnenscheindauer";
+inline constexpr std::string_view kRatioSubHeading = "N";
+inline constexpr std::string_view kMonthLabels[12] = {
+    "Januar:", "Februar:", "März:",      "April:",   "Mai:",      "Juni:",
+    "Juli:",   "August:",  "September:", "Oktober:", "November:", "Dezember:",
+};
+inline constexpr std::string_view kTimeZoneUnknown =
+    "Die Zeitzone \"%1\" ist keine der angebotenen Zeitzonen. Bitte wählen Sie eine Zeitzone "
+    "aus der Liste.";
+inline constexpr std::string_view kCoordinateIncomplete =
+    "Die Angabe im Feld \"%1\" ist unvollständig: \"%2\". Bitte geben Sie alle Ziffern ein.";
+
 } // namespace msg
 
 // The text with %1, %2, ... replaced by the arguments in order.
