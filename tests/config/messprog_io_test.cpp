@@ -5,7 +5,7 @@
 #include "config/messprog_reader.h"
 #include "config/messprog_writer.h"
 #include "config/session_file.h"
-#include "golden_file.h"
+#include "support/golden_file.h"
 #include "support/temp_dir.h"
 
 #include <functional>
