@@ -379,6 +379,73 @@ inline constexpr std::string_view kTimeZoneUnknown =
 inline constexpr std::string_view kCoordinateIncomplete =
     "Die Angabe im Feld \"%1\" ist unvollständig: \"%2\". Bitte geben Sie alle Ziffern ein.";
 
+
+// --- Quality control: protocol log and Error.log ------------------------------------------
+inline constexpr std::string_view kProtocolLogName = "velmoclc.log";
+inline constexpr std::string_view kErrorLogName = "Error.log";
+inline constexpr std::string_view kLogWriteError = "Error Writing Log-File ";
+inline constexpr std::string_view kLogCannotCreate =
+    "Die Protokolldatei %1 kann nicht angelegt werden: %2";
+inline constexpr std::string_view kLogCannotRewrite =
+    "Die Protokolldatei %1 kann nicht geschrieben werden: %2";
+inline constexpr std::string_view kErrorLogCannotOpen =
+    "Die Fehlerdatei %1 kann nicht geöffnet werden: %2";
+inline constexpr std::string_view kErrorLogCannotWrite =
+    "Die Fehlerdatei %1 kann nicht geschrieben werden.";
+inline constexpr std::string_view kErrorLogStart = "*** Start der Variabiliätsprüfung ***";
+inline constexpr std::string_view kErrorLogEnd = "*** Ende der Variabiliätsprüfung ***";
+inline constexpr std::string_view kErrorLogRunMarker = "*** Start";
+inline constexpr std::string_view kProtocolOpened = "*** Protokolldatei geoeffnet ***";
+inline constexpr std::string_view kProtocolTestStarted = "Variabilitaetstest gestartet";
+inline constexpr std::string_view kProtocolErrorLogNotDeleted =
+    "Error.log konnte nicht geloescht werden!";
+inline constexpr std::string_view kProtocolErrorsFound =
+    "Es wurden %1 Fehler beim Variabilitaetstest gefunden. (siehe Error.log)";
+inline constexpr std::string_view kProtocolTestEnded = "Variabilitaetstest beendet";
+inline constexpr std::string_view kProtocolClosed = "*** Protokolldatei geschlossen ***";
+inline constexpr std::string_view kProtocolCancelled = "*** Programmablauf abgebrochen ***";
+
+// --- Quality control: Kennwort gate ---------------------------------------------------------
+inline constexpr std::string_view kKennwortFileName = "VELMOWin.ini";
+inline constexpr std::string_view kKennwortSection = "VELMOWin";
+inline constexpr std::string_view kKennwortKey = "Kennwort";
+inline constexpr std::string_view kKennwortCaption = "Kennwort erforderlich";
+inline constexpr std::string_view kKennwortText =
+    "Diese Funktion ist nur für autorisierte Anwender erlaubt.\r\n"
+    "Geben Sie das Autorisierungskennwort ein:";
+inline constexpr std::string_view kKennwortWrong =
+    "Das eingegebene Passwort ist falsch! Wiederholen sie Ihre Eingabe!";
+inline constexpr std::string_view kNoPermission =
+    "Sie haben keine Berechtigung zum Ändern der Datenbank!";
+
+// --- Correction of test errors -------------------------------------------------------------
+inline constexpr std::string_view kCorrectionCaption = "Daten ändern";
+inline constexpr std::string_view kLabelSource = "Datenquelle: ";
+inline constexpr std::string_view kLabelRecordOf = "Datensatz vom: ";
+inline constexpr std::string_view kLabelValueOf = "Wert von: ";
+inline constexpr std::string_view kLabelMinimum = "Minimum: ";
+inline constexpr std::string_view kLabelMaximum = "Maximum: ";
+inline constexpr std::string_view kLabelVariability = "Variabilität:";
+inline constexpr std::string_view kLabelErrorKind = "Fehlerart:";
+inline constexpr std::string_view kLabelOldValue = "Alter Wert:";
+inline constexpr std::string_view kHintSource = "Dateiname";
+inline constexpr std::string_view kHintRecordOf = "Datum";
+inline constexpr std::string_view kHintValueOf = "Merkmal";
+inline constexpr std::string_view kHintMinimum = "Min.zulässiger Wert";
+inline constexpr std::string_view kHintMaximum = "max zulässiger Wert";
+inline constexpr std::string_view kVariabilityError = "Variabilitätsfehler";
+inline constexpr std::string_view kPlausibilityError = "Plausibilitätsfehler";
+inline constexpr std::string_view kButtonOk = "&OK";
+inline constexpr std::string_view kButtonBack = "&Zurück";
+inline constexpr std::string_view kButtonForward = "&Vor";
+inline constexpr std::string_view kButtonAccept = "&Übernehmen";
+inline constexpr std::string_view kButtonSkip = "&Weiter";
+inline constexpr std::string_view kRangeMessage =
+    "Überprüfen Sie bitte Ihre Eingabe :\nDer Wert muss zwischen Minimum und Maximum liegen!";
+inline constexpr std::string_view kNotANumber = "\"%1\" ist keine gültige Zahl.";
+inline constexpr std::string_view kLimitNotANumber =
+    "Der Grenzwert \"%1\" ist keine gültige Zahl.";
+
 } // namespace msg
 
 // The text with %1, %2, ... replaced by the arguments in order.

@@ -1,0 +1,21 @@
+#include "qc/local_clock.h"
+
+#include <chrono>
+#include <ctime>
+
+namespace velmo {
+
+LocalTimestamp localNow() {
+    const auto now = std::chrono::system_clock::now();
+    const auto millis =
+        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() %
+        1000;
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    return LocalTimestamp{local.tm_year + 1900,    local.tm_mon + 1, local.tm_mday,
+                          local.tm_hour,           local.tm_min,     local.tm_sec,
+                          static_cast<int>(millis)};
+}
+
+} // namespace velmo
