@@ -1,0 +1,39 @@
+#include "editing/range_test.h"
+
+#include "common/failure.h"
+#include "common/messages.h"
+#include "common/number_text.h"
+
+#include <string>
+
+namespace velmo {
+
+bool inMissingBand(double value) {
+    return value > -1000.0 && value <= -999.0;
+}
+
+std::optional<double> readEntry(std::string_view text, Interaction& interaction) {
+    const auto value = parseReal(text);
+    if (!value) {
+        interaction.error(fillIn(msg::kNotANumber, {text}));
+    }
+    return value;
+}
+
+double readLimit(std::string_view labelText) {
+    const auto value = parseReal(labelText);
+    if (!value) {
+        throw Failure(fillIn(msg::kLimitNotANumber, {labelText}));
+    }
+    return *value;
+}
+
+bool withinRange(double value, double minimum, double maximum, Interaction& interaction) {
+    if (value > maximum || value < minimum) {
+        interaction.information(msg::kRangeMessage);
+        return false;
+    }
+    return true;
+}
+
+} // namespace velmo
