@@ -1,6 +1,7 @@
 #include "editing/correction_form.h"
 
 #include "common/messages.h"
+#include "db/missing_values.h"
 #include "editing/range_test.h"
 
 #include <cmath>
@@ -8,8 +9,6 @@
 namespace velmo {
 
 namespace {
-
-inline constexpr std::string_view kNoRecord = "#NV";
 
 // |x - neighbour|, or 0 when the neighbour is missing (-999 or less).
 double distanceTo(double value, double neighbour) {
@@ -59,7 +58,7 @@ void CorrectionForm::ZurueckbuttonClick() {
     edit2_ = edit1_;
     const long long target = position_ - 1;
     showRecord(target);
-    edit1_ = target == 0 ? std::string(kNoRecord) : column_.valueText(target - 1);
+    edit1_ = target == 0 ? std::string(kNoValueText) : column_.valueText(target - 1);
 }
 
 void CorrectionForm::VorwaertsbuttonClick() {
@@ -71,7 +70,7 @@ void CorrectionForm::VorwaertsbuttonClick() {
     const long long target = position_ + 1;
     showRecord(target);
     edit3_ =
-        target == inputs_.recordCount - 1 ? std::string(kNoRecord) : column_.valueText(target + 1);
+        target == inputs_.recordCount - 1 ? std::string(kNoValueText) : column_.valueText(target + 1);
 }
 
 } // namespace velmo
