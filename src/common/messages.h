@@ -435,7 +435,6 @@ inline constexpr std::string_view kHintMinimum = "Min.zulässiger Wert";
 inline constexpr std::string_view kHintMaximum = "max zulässiger Wert";
 inline constexpr std::string_view kVariabilityError = "Variabilitätsfehler";
 inline constexpr std::string_view kPlausibilityError = "Plausibilitätsfehler";
-inline constexpr std::string_view kButtonOk = "&OK";
 inline constexpr std::string_view kButtonBack = "&Zurück";
 inline constexpr std::string_view kButtonForward = "&Vor";
 inline constexpr std::string_view kButtonAccept = "&Übernehmen";

@@ -27,7 +27,7 @@ TPasswortDlg::TPasswortDlg(const KennwortEingabe& eingabe, QWidget* parent)
     layout->addWidget(edit_);
 
     auto* buttons = new QHBoxLayout;
-    auto* ok = new QPushButton(qs(msg::kButtonOk), this);
+    auto* ok = new QPushButton(qs(msg::kOkButton), this);
     ok->setObjectName(QStringLiteral("OKBtn"));
     ok->setDefault(true);
     auto* cancel = new QPushButton(qs(msg::kCancel), this);
