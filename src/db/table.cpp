@@ -143,6 +143,7 @@ void Table::close() {
     pointRead_ = Statement();
     streamPosition_ = 0;
     rowPosition_ = 0;
+    rowFromStream_ = false;
     row_.clear();
     keys_.clear();
     rowids_.clear();
@@ -199,6 +200,7 @@ void Table::loadKeys() {
         rowids_.push_back(sqlite3_column_int64(handle, 0));
     }
     streamable_ = std::is_sorted(keys_.begin(), keys_.end());
+    rowidsInKeyOrder_ = std::is_sorted(rowids_.begin(), rowids_.end());
     if (!streamable_) {
         // Key texts in mixed forms: order the records by time, keep the store's order on ties.
         std::vector<std::size_t> order(keys_.size());
@@ -356,7 +358,17 @@ const FieldValue& Table::value(int field) {
     }
     requireRecord();
     loadRow();
-    return row_[static_cast<std::size_t>(field)];
+    return cachedValue(field);
+}
+
+const FieldValue& Table::cachedValue(int field) {
+    const auto index = static_cast<std::size_t>(field);
+    if (rowLoaded_[index] != rowGeneration_) {
+        // The record is the stream's current row: its columns are read when asked for.
+        row_[index] = columnValue(stream_.handle(), field + 1);
+        rowLoaded_[index] = rowGeneration_;
+    }
+    return row_[index];
 }
 
 double Table::asReal(int field) {
@@ -403,8 +415,25 @@ std::string Table::displayText(int field) {
 // ------------------------------------------------------------------------------
 
 void Table::resetStatements() {
+    if (rowFromStream_) {
+        rowPosition_ = 0; // its columns are no longer readable
+        rowFromStream_ = false;
+    }
     stream_.reset();
     streamPosition_ = 0;
+}
+
+void Table::newRow() {
+    ++rowGeneration_;
+    row_.resize(columns_.size());
+    rowLoaded_.resize(columns_.size(), 0);
+}
+
+void Table::materializeRow() {
+    for (int field = 0; field < fieldCount(); ++field) {
+        cachedValue(field);
+    }
+    rowFromStream_ = false;
 }
 
 void Table::loadRow() {
@@ -434,10 +463,12 @@ void Table::readRowByRowid() {
     pointRead_.bind(1, rowids_[static_cast<std::size_t>(position_ - 1)]);
     const bool found = pointRead_.step();
     if (found) {
-        row_.resize(columns_.size());
+        newRow();
         for (std::size_t i = 0; i < columns_.size(); ++i) {
             row_[i] = columnValue(pointRead_.handle(), static_cast<int>(i));
+            rowLoaded_[i] = rowGeneration_;
         }
+        rowFromStream_ = false;
     }
     pointRead_.reset();
     if (!found) {
@@ -448,20 +479,33 @@ void Table::readRowByRowid() {
 
 bool Table::startStream() {
     // The stream starts at the record read last (rowPosition_) and steps on from there.
-    if (!stream_.valid()) {
+    // When the rowids run in key order (records written in time order, as a logger does), the
+    // stream walks the table itself; otherwise it walks the key index.
+    if (!stream_.valid() || streamInRowidOrder_ != rowidsInKeyOrder_) {
         const std::string key = quoteIdentifier(columns_[static_cast<std::size_t>(keyField_)].name);
-        stream_ = Statement(connection_, "SELECT rowid, * FROM " + quoteIdentifier(tableName_) +
-                                             " WHERE " + key + ">=?1 ORDER BY " + key + ", rowid");
+        const std::string table = quoteIdentifier(tableName_);
+        stream_ = Statement(connection_, rowidsInKeyOrder_
+                                             ? "SELECT rowid, * FROM " + table +
+                                                   " WHERE rowid>=?1 ORDER BY rowid"
+                                             : "SELECT rowid, * FROM " + table + " WHERE " + key +
+                                                   ">=?1 ORDER BY " + key + ", rowid");
+        streamInRowidOrder_ = rowidsInKeyOrder_;
     }
+    const long long start = rowPosition_;
+    const FieldValue startKey = cachedValue(keyField_);
+    const std::int64_t startRowid = rowids_[static_cast<std::size_t>(start - 1)];
     resetStatements();
-    bindValue(stream_, 1, row_[static_cast<std::size_t>(keyField_)]);
-    const std::int64_t startRowid = rowids_[static_cast<std::size_t>(rowPosition_ - 1)];
+    if (streamInRowidOrder_) {
+        stream_.bind(1, startRowid);
+    } else {
+        bindValue(stream_, 1, startKey);
+    }
     for (int seek = 0; seek < kStreamSeekLimit; ++seek) {
         if (!stream_.step()) {
             break;
         }
         if (stream_.columnInteger(0) == startRowid) {
-            streamPosition_ = rowPosition_;
+            streamPosition_ = start;
             return stepStream(position_);
         }
     }
@@ -481,12 +525,11 @@ bool Table::stepStream(long long target) {
             return false;
         }
     }
-    row_.resize(columns_.size());
-    for (std::size_t i = 0; i < columns_.size(); ++i) {
-        row_[i] = columnValue(stream_.handle(), static_cast<int>(i) + 1);
-    }
+    newRow();
     rowPosition_ = target;
+    rowFromStream_ = true;
     if (target == recordCount()) {
+        materializeRow();
         resetStatements(); // the walk is through: release the read lock
     }
     return true;
@@ -501,6 +544,7 @@ void Table::edit() {
         return;
     }
     loadRow();
+    materializeRow();
     buffer_ = row_;
     changed_.assign(columns_.size(), false);
     state_ = State::Edit;
@@ -606,6 +650,10 @@ Statement& Table::cached(const std::string& sql) {
 }
 
 void Table::placeKey(std::size_t index, std::int64_t seconds, std::int64_t rowid) {
+    if ((index > 0 && rowids_[index - 1] > rowid) ||
+        (index < rowids_.size() && rowids_[index] < rowid)) {
+        rowidsInKeyOrder_ = false;
+    }
     keys_.insert(keys_.begin() + static_cast<long>(index), seconds);
     rowids_.insert(rowids_.begin() + static_cast<long>(index), rowid);
 }

@@ -142,6 +142,9 @@ private:
     bool startStream();
     void readRowByRowid();
     void resetStatements();
+    void newRow();
+    const FieldValue& cachedValue(int field);
+    void materializeRow();
     void setValue(int field, FieldValue value);
     DateTime keyFromValue(const FieldValue& value) const;
     void placeKey(std::size_t index, std::int64_t seconds, std::int64_t rowid);
@@ -160,13 +163,20 @@ private:
     // False when the stored key texts do not sort as the times do; records are then read one
     // by one instead of streamed.
     bool streamable_ = true;
+    // True while the rowids ascend with the keys: the stream then walks the table in rowid order.
+    bool rowidsInKeyOrder_ = true;
+    bool streamInRowidOrder_ = false;
 
     long long position_ = 0;
     bool eof_ = true;
     bool bof_ = true;
 
-    // The values of record rowPosition_ (0: none read).
+    // The values of record rowPosition_ (0: none read). A value is valid when its entry in
+    // rowLoaded_ equals rowGeneration_; the others are still in the stream's current row.
     std::vector<FieldValue> row_;
+    std::vector<std::uint64_t> rowLoaded_;
+    std::uint64_t rowGeneration_ = 0;
+    bool rowFromStream_ = false;
     long long rowPosition_ = 0;
 
     Statement pointRead_;          // one record by rowid

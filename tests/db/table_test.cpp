@@ -3,6 +3,7 @@
 #include "db_fixture.h"
 #include "support/temp_dir.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace velmo {
@@ -270,6 +271,70 @@ TEST(TableFile, KeysInMixedTextFormsAreOrderedByTime) {
     EXPECT_EQ(walked, (std::vector<double>{8, 9, 10, 11}));
     EXPECT_TRUE(table.findKey(makeDateTime(2001, 5, 1, 9)));
     EXPECT_EQ(table.asReal(1), 9.0);
+}
+
+} // namespace
+} // namespace velmo
+
+namespace velmo {
+namespace {
+
+// Walks the whole table and checks that each record's value belongs to its key.
+void expectWalkMatchesKeys(Table& table, long long expectedCount) {
+    long long count = 0;
+    for (table.first(); !table.eof(); table.next()) {
+        ++count;
+        const auto minutes = (table.currentKey() - makeDateTime(2001, 5, 1)).count() / 60;
+        ASSERT_EQ(table.asReal(1), static_cast<double>(minutes)) << table.recordNumber();
+        ASSERT_EQ(table.asDateTime(0), table.currentKey());
+    }
+    EXPECT_EQ(count, expectedCount);
+}
+
+TEST(TableWalk, FollowsTheKeysWhateverOrderTheRecordsWereWrittenIn) {
+    const struct {
+        const char* name;
+        int stride; // the order of writing: every stride-th record first, then the next offset
+        bool reverse;
+    } cases[] = {{"ascending", 1, false}, {"descending", 1, true}, {"interleaved", 7, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::TempDir dir;
+        const auto file = dir / "db0005.db";
+        Table::create(file, {{"Zeit", FieldType::DateTime}, {"t2m___Med", FieldType::Real}},
+                      {"Zeit"});
+        std::vector<int> order;
+        for (int offset = 0; offset < c.stride; ++offset) {
+            for (int i = offset; i < 300; i += c.stride) {
+                order.push_back(i);
+            }
+        }
+        if (c.reverse) {
+            std::reverse(order.begin(), order.end());
+        }
+        Table table;
+        table.open(file);
+        {
+            auto transaction = table.transaction();
+            for (int i : order) {
+                table.append();
+                table.setDateTime(0, makeDateTime(2001, 5, 1) + std::chrono::minutes(10 * i));
+                table.setReal(1, 10 * i);
+                table.post();
+            }
+            transaction.commit();
+        }
+        expectWalkMatchesKeys(table, 300);
+        table.close();
+        table.open(file);
+        expectWalkMatchesKeys(table, 300);
+        // A record written later with an early key: the walk still follows the keys.
+        table.append();
+        table.setDateTime(0, makeDateTime(2001, 5, 1, 0, 5));
+        table.setReal(1, 5);
+        table.post();
+        expectWalkMatchesKeys(table, 301);
+    }
 }
 
 } // namespace
