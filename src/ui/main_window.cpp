@@ -2,6 +2,7 @@
 
 #include "common/messages.h"
 #include "ui/about_box.h"
+#include "ui/einstellungen_dialog.h"
 #include "ui/qt_text.h"
 
 #include <QAction>
@@ -246,7 +247,8 @@ void TMainForm::ExportMittelClick() {
     notAvailable();
 }
 void TMainForm::SetupBtnClick() {
-    notAvailable();
+    // Saved properties take effect at the next start: the run-wide state is not re-read.
+    editStationProperties(this, programDirectory_, interaction_);
 }
 void TMainForm::DatenEditieren1Click() {
     notAvailable();
