@@ -247,6 +247,20 @@ TEST(QualiEinstellenChannelsTest, TestedChannelOfAMeasuredParameterCannotBeRemov
     EXPECT_EQ(dialog.editor.messwerte(), std::vector<std::string>{"t2m  "});
 }
 
+TEST(QualiEinstellenChannelsTest, MeasuredParameterWithoutTestedChannelKeepsItEmpty) {
+    // Parameters 1 to 10 take their tested channel from the file, never from the dialog: a
+    // channel added to an entry without one is a further channel, and it can be removed again.
+    Dialog dialog("Wind&geschwindigkeit");
+    dialog.editor.HinzufuegenSpeedButton1Click("wg   ");
+    EXPECT_EQ(dialog.editor.limits().entry(2).code, "");
+    EXPECT_EQ(dialog.editor.limits().entry(2).furtherChannels, std::vector<std::string>{"wg   "});
+    EXPECT_TRUE(dialog.editor.limits().status[1].assigned());
+    dialog.editor.EntfSpeedButton1Click(0);
+    EXPECT_TRUE(dialog.texts().empty());
+    EXPECT_TRUE(dialog.editor.messwerte().empty());
+    EXPECT_FALSE(dialog.editor.limits().status[1].assigned());
+}
+
 TEST(QualiEinstellenChannelsTest, MeasuredParameterAddsFurtherChannelsAndFlagsThem) {
     Dialog dialog("Rel. &Feuchte");
     dialog.editor.HinzufuegenSpeedButton1Click("");
