@@ -73,6 +73,15 @@ inline constexpr std::string_view kRawChangesPendingTab =
 inline constexpr std::string_view kRawChangesPendingClose =
     "Sie haben die Rohaten geändert.\rFühren Sie eine Neuberechnung der Mittelwerte durch, "
     "bevor Sie\rdas Programm beenden oder machen Sie die Änderungen rückgängig!";
+inline constexpr std::string_view kRawTableMissingStart =
+    "Die Datei für die Rohdatentabelle ist nicht im angegebenen Pfad";
+inline constexpr std::string_view kRawTableMissingEnd =
+    " vorhanden!\nBitte überprüfen Sie die Pfadangaben in der Sessions.ini!\nVELMOClc wird "
+    "jetzt beendet.";
+inline constexpr std::string_view kAveragesCannotCreate =
+    "Die Mittelwerttabelle fehlt und kann nicht angelegt werden:\n";
+inline constexpr std::string_view kProgramEnds = "\nVELMOClc wird jetzt beendet.";
+inline constexpr std::string_view kCaptionSeparator = " - ";
 inline constexpr std::string_view kNotAvailableYet =
     "Diese Funktion steht in dieser Version noch nicht zur Verfügung.";
 

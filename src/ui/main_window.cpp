@@ -1,9 +1,16 @@
 #include "ui/main_window.h"
 
+#include "averaging/averages_table.h"
+#include "common/failure.h"
 #include "common/messages.h"
+#include "config/active_program_reader.h"
+#include "config/caption_reads.h"
+#include "config/raw_table_path.h"
+#include "db/query_init.h"
 #include "ui/about_box.h"
 #include "ui/einstellungen_dialog.h"
 #include "ui/qt_text.h"
+#include "ui/table_model.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -19,11 +26,14 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <string>
 
 namespace velmo::ui {
 
-TMainForm::TMainForm(std::filesystem::path programDirectory, QWidget* parent)
-    : QMainWindow(parent), programDirectory_(std::move(programDirectory)), interaction_(this) {
+TMainForm::TMainForm(std::filesystem::path programDirectory, Interaction* interaction,
+                     QWidget* parent)
+    : QMainWindow(parent), programDirectory_(std::move(programDirectory)), boxes_(this),
+      interaction_(interaction != nullptr ? *interaction : boxes_) {
     setObjectName(QStringLiteral("TMainForm"));
     setWindowTitle(qs(msg::kSystemName));
     setMinimumSize(744, 480);
@@ -38,8 +48,88 @@ TMainForm::TMainForm(std::filesystem::path programDirectory, QWidget* parent)
 }
 
 bool TMainForm::FormCreate() {
+    // Caption and status panel 1 come from single-key reads of the active program.
+    setWindowTitle(qs(std::string(msg::kSystemName) + std::string(msg::kCaptionSeparator) +
+                      std::to_string(readStationNumber(programDirectory_)) + " " +
+                      readStationName(programDirectory_)));
+    statusPanels_[0]->setText(qs(readProgramTitle(programDirectory_)));
+    try {
+        program_ = readActiveProgram(programDirectory_);
+    } catch (const Failure& failure) {
+        // A malformed channel line: the window stays, without tables.
+        interaction_.error(failure.what());
+        return true;
+    }
+
+    const std::filesystem::path rawPath =
+        resolveRawTablePath(programDirectory_, program_.rawTablePath);
+    if (!std::filesystem::is_regular_file(rawPath)) {
+        interaction_.warning(std::string(msg::kRawTableMissingStart) + "\n" + rawPath.string() +
+                             std::string(msg::kRawTableMissingEnd));
+        return false;
+    }
+    const std::filesystem::path averagesPath = averagesTablePath(rawPath);
+    try {
+        raw_.open(rawPath);
+        raw_.setCurrentIndex("Zeit");
+        if (Table::exists(averagesPath)) {
+            averages_.open(averagesPath);
+            program_.averagesTablePath = averagesPath.string();
+            averages_.setCurrentIndex("Datum");
+        } else {
+            // No question: there is no table to lose.
+            showPage(1);
+            try {
+                Auswertunganlegen(program_, rawPath, averages_, interaction_);
+            } catch (const Failure& failure) {
+                interaction_.error(std::string(msg::kAveragesCannotCreate) + failure.what() +
+                                   std::string(msg::kProgramEnds));
+                return false;
+            }
+        }
+    } catch (const Failure& failure) {
+        interaction_.error(std::string(failure.what()) + std::string(msg::kProgramEnds));
+        return false;
+    }
     timer1_->start();
+    program_.rawChanges.clear();
+    program_.averageChanges.clear();
+
+    if (InitQueryMittel(averages_, averagesPath, averagesQuery_, interaction_) ==
+            QueryStart::EndProgram ||
+        InitQueryRoh(raw_, rawQuery_, interaction_) == QueryStart::EndProgram) {
+        return false;
+    }
+    connectGrid(rawGrid_, rawModel_, raw_);
+    connectGrid(averagesGrid_, averagesModel_, averages_);
     return true;
+}
+
+void TMainForm::connectGrid(QTableView* grid, TableModel* model, Table& table) {
+    model->setTable(&table);
+    if (table.isOpen() && !table.isEmpty()) {
+        table.first();
+        grid->setCurrentIndex(model->index(0, 0));
+    }
+    // The key column shows the whole time stamp without measuring every row.
+    grid->setColumnWidth(
+        0, grid->fontMetrics().horizontalAdvance(QStringLiteral("00.00.0000 00:00")) + 16);
+}
+
+void TMainForm::reloadGrids() {
+    for (auto [grid, model] : {std::pair{rawGrid_, rawModel_}, {averagesGrid_, averagesModel_}}) {
+        Table* table = model->table();
+        model->reload();
+        if (table != nullptr && table->isOpen() && !table->isEmpty()) {
+            grid->setCurrentIndex(model->index(static_cast<int>(table->recordNumber()) - 1, 0));
+        }
+    }
+}
+
+void TMainForm::showPage(int index) {
+    pageByProgram_ = true;
+    pageControl_->setCurrentIndex(index);
+    pageByProgram_ = false;
 }
 
 QAction* TMainForm::addAction(QMenu* menu, std::string_view caption, void (TMainForm::*handler)()) {
@@ -181,6 +271,22 @@ void TMainForm::buildPages() {
     pageControl_->addTab(rawGrid_, qs(msg::kTabRaw));
     pageControl_->addTab(averagesGrid_, qs(msg::kTabAverages));
     setCentralWidget(pageControl_);
+
+    rawModel_ = new TableModel(this);
+    averagesModel_ = new TableModel(this);
+    for (auto [grid, model] : {std::pair{rawGrid_, rawModel_}, {averagesGrid_, averagesModel_}}) {
+        grid->setModel(model);
+        // The grid's current row is the table's current record.
+        connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+                [model = model](const QModelIndex& current) {
+                    Table* table = model->table();
+                    if (current.isValid() && table != nullptr && table->isOpen() &&
+                        table->state() == Table::State::Browse) {
+                        table->setRecordNumber(current.row() + 1);
+                    }
+                });
+    }
+    connect(pageControl_, &QTabWidget::currentChanged, this, &TMainForm::PageControl1Change);
 }
 
 void TMainForm::buildStatusBar() {
@@ -204,18 +310,80 @@ bool TMainForm::event(QEvent* event) {
     return QMainWindow::event(event);
 }
 
-void TMainForm::closeEvent(QCloseEvent* event) {
-    timer1_->stop();
-    event->accept();
-}
-
 bool TMainForm::rawTabActive() const {
     return pageControl_->currentIndex() == 0;
 }
 
-void TMainForm::navigate(int /*step*/) {}
+bool TMainForm::rawChangesPending() const {
+    return !program_.rawChanges.empty();
+}
 
-void TMainForm::DBGridRohColEnter() {}
+void TMainForm::PageControl1Change(int index) {
+    if (!pageByProgram_ && shownPage_ == 0 && index != 0 && rawChangesPending()) {
+        showPage(0);
+        interaction_.information(msg::kRawChangesPendingTab);
+        return;
+    }
+    shownPage_ = index;
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+    if (rawTabActive() && rawChangesPending()) {
+        interaction_.information(msg::kRawChangesPendingClose);
+        event->ignore();
+        return;
+    }
+    // FormClose: the tables are closed and the change lists freed.
+    timer1_->stop();
+    rawModel_->setTable(nullptr);
+    averagesModel_->setTable(nullptr);
+    rawQuery_.close();
+    averagesQuery_.close();
+    raw_.close();
+    averages_.close();
+    program_.rawChanges.clear();
+    program_.averageChanges.clear();
+    event->accept();
+}
+
+void TMainForm::navigate(int step) {
+    QTableView* grid = rawTabActive() ? rawGrid_ : averagesGrid_;
+    const int rows = grid->model()->rowCount();
+    if (rows == 0) {
+        return;
+    }
+    const int current = std::max(grid->currentIndex().row(), 0);
+    int target = current;
+    switch (step) {
+    case -2:
+        target = 0;
+        break;
+    case -1:
+        target = std::max(current - 1, 0);
+        break;
+    case 1:
+        target = std::min(current + 1, rows - 1);
+        break;
+    default:
+        target = rows - 1;
+        break;
+    }
+    const int column = std::max(grid->currentIndex().column(), 0);
+    grid->setCurrentIndex(grid->model()->index(target, column));
+    grid->scrollTo(grid->currentIndex());
+}
+
+void TMainForm::DBGridRohColEnter() {
+    const Table& table = rawTabActive() ? raw_ : averages_;
+    const std::string path = rawTabActive() ? raw_.path().string() : program_.averagesTablePath;
+    statusPanels_[2]->setText(qs(std::filesystem::path(path).filename().string()));
+    if (table.isOpen()) {
+        statusPanels_[3]->setText(QString::number(table.recordNumber()) + QLatin1Char('/') +
+                                  QString::number(table.recordCount()));
+    } else {
+        statusPanels_[3]->clear();
+    }
+}
 
 void TMainForm::notAvailable() {
     interaction_.information(msg::kNotAvailableYet);

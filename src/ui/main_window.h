@@ -1,5 +1,8 @@
 #pragma once
 
+#include "config/messprog.h"
+#include "db/table.h"
+#include "db/view_query.h"
 #include "ui/qt_interaction.h"
 
 #include <QMainWindow>
@@ -15,17 +18,30 @@ class QToolBar;
 
 namespace velmo::ui {
 
+class TableModel;
+
 // The main window: the frame of every command of the system.
 class TMainForm : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TMainForm(std::filesystem::path programDirectory, QWidget* parent = nullptr);
+    // Messages go to boxes of the window, or to the given Interaction (tests).
+    explicit TMainForm(std::filesystem::path programDirectory, Interaction* interaction = nullptr,
+                       QWidget* parent = nullptr);
 
     // Start-up of the window. False when a start-up warning ends the program.
     bool FormCreate();
 
     QTabWidget* pageControl() const { return pageControl_; }
     QLabel* statusPanel(int index) const { return statusPanels_[index]; }
+    QTableView* rawGrid() const { return rawGrid_; }
+    QTableView* averagesGrid() const { return averagesGrid_; }
+    ActiveProgram& program() { return program_; }
+    Table& rawTable() { return raw_; }
+    Table& averagesTable() { return averages_; }
+    // Makes a tab active as a command does, without the user's tab-change rule.
+    void showPage(int index);
+    // Status panels 3 and 4 (every 200 ms).
+    void DBGridRohColEnter();
 
 protected:
     bool event(QEvent* event) override;
@@ -58,12 +74,26 @@ private:
 
     // Record navigator on the data of the active tab.
     void navigate(int step);
-    // Status panels 3 and 4 (every 200 ms).
-    void DBGridRohColEnter();
     bool rawTabActive() const;
+    // The user switched tabs: refused while raw changes wait for recalculation.
+    void PageControl1Change(int index);
+    bool rawChangesPending() const;
+    void connectGrid(QTableView* grid, TableModel* model, Table& table);
+    // Grids back on their tables after a command changed them.
+    void reloadGrids();
 
     std::filesystem::path programDirectory_;
-    QtInteraction interaction_;
+    QtInteraction boxes_;
+    Interaction& interaction_;
+    ActiveProgram program_;
+    Table raw_;
+    Table averages_;
+    ViewQuery rawQuery_;
+    ViewQuery averagesQuery_;
+    TableModel* rawModel_ = nullptr;
+    TableModel* averagesModel_ = nullptr;
+    int shownPage_ = 0;
+    bool pageByProgram_ = false;
     QTabWidget* pageControl_ = nullptr;
     QTableView* rawGrid_ = nullptr;
     QTableView* averagesGrid_ = nullptr;

@@ -1,15 +1,136 @@
+#include "common/messages.h"
+#include "db/db_fixture.h"
+#include "support/scripted_interaction.h"
+#include "support/temp_dir.h"
 #include "ui/main_window.h"
 
+#include <QLabel>
+#include <QTabWidget>
+#include <QTableView>
 #include <QtTest>
+
+using velmo::makeDateTime;
+using velmo::testing::ScriptedInteraction;
+using velmo::testing::TempDir;
+
+namespace {
+
+// A station folder: sessions.ini naming the raw table db0005.db with one channel t2m.
+void writeSessions(const TempDir& dir) {
+    velmo::testing::writeBytes(dir / "sessions.ini",
+                               "[Allgemein]\r\nAktiv=Station1\r\n\r\n[Station1]\r\n"
+                               "Bezeichnung=Versuchsfeld Nord\r\nStatNr=007\r\n"
+                               "StatName=Teststation\r\nDBPfad=db0005.db\r\n"
+                               "Mittelwertzeit=10\r\n"
+                               "MW1=\"t2m,LT,Lufttemperatur,x,0,$00,\"0,00\",\"0,00\",\"-40,00\","
+                               "\"50,00\"\"\r\n");
+}
+
+void writeRawTable(const TempDir& dir, int records) {
+    const auto first = makeDateTime(2024, 5, 1, 0, 10);
+    velmo::testing::makeRawTable(
+        dir / "db0005.db", {"t2m  "},
+        records == 0 ? std::vector<velmo::DateTime>{}
+                     : velmo::testing::stampsEvery(
+                           first, first + std::chrono::minutes(10 * (records - 1)), 10));
+}
+
+} // namespace
 
 class MainWindowTest : public QObject {
     Q_OBJECT
 private slots:
-    void opensWithItsMinimumSize() {
-        velmo::ui::TMainForm window(QDir::tempPath().toStdString());
+    void missingRawTableEndsTheProgram() {
+        TempDir dir;
+        writeSessions(dir);
+        ScriptedInteraction interaction;
+        velmo::ui::TMainForm window(dir.path(), &interaction);
+        QVERIFY(!window.FormCreate());
+        QCOMPARE(interaction.shown().size(), std::size_t(1));
+        const std::string& text = interaction.shown()[0].text;
+        QCOMPARE(interaction.shown()[0].icon, velmo::MessageIcon::Warning);
+        QCOMPARE(text, std::string(velmo::msg::kRawTableMissingStart) + "\n" +
+                           (dir / "db0005.db").string() +
+                           std::string(velmo::msg::kRawTableMissingEnd));
+    }
+
+    void emptyRawTableEndsTheProgram() {
+        TempDir dir;
+        writeSessions(dir);
+        writeRawTable(dir, 0);
+        ScriptedInteraction interaction;
+        velmo::ui::TMainForm window(dir.path(), &interaction);
+        QVERIFY(!window.FormCreate());
+        QCOMPARE(interaction.shown().back().text, std::string(velmo::msg::kRawTableUnusable));
+    }
+
+    void missingAveragesTableIsCreatedAndShown() {
+        TempDir dir;
+        writeSessions(dir);
+        writeRawTable(dir, 300);
+        ScriptedInteraction interaction;
+        velmo::ui::TMainForm window(dir.path(), &interaction);
+        QVERIFY(window.FormCreate());
+        QVERIFY(interaction.shown().empty());
+        QVERIFY(std::filesystem::exists(dir / "db0005AUS.db"));
+        QCOMPARE(window.pageControl()->currentIndex(), 1);
+        QCOMPARE(window.averagesGrid()->model()->rowCount(), 0);
+        QCOMPARE(window.averagesGrid()->model()->columnCount(), 5);
+        QCOMPARE(window.rawGrid()->model()->rowCount(), 300);
+
+        // The next start finds the table and begins on "Rohdaten".
+        window.close();
+        velmo::ui::TMainForm again(dir.path(), &interaction);
+        QVERIFY(again.FormCreate());
+        QCOMPARE(again.pageControl()->currentIndex(), 0);
+    }
+
+    void captionAndStatusPanels() {
+        TempDir dir;
+        writeSessions(dir);
+        writeRawTable(dir, 144);
+        ScriptedInteraction interaction;
+        velmo::ui::TMainForm window(dir.path(), &interaction);
+        QVERIFY(window.FormCreate());
+        QCOMPARE(window.windowTitle(), QStringLiteral("Dozovavirazadir - 7 Teststation"));
+        QCOMPARE(window.statusPanel(0)->text(), QStringLiteral("Versuchsfeld Nord"));
+        window.showPage(0);
+        window.rawGrid()->setCurrentIndex(window.rawGrid()->model()->index(16, 2));
+        window.DBGridRohColEnter();
+        QCOMPARE(window.statusPanel(2)->text(), QStringLiteral("db0005.db"));
+        QCOMPARE(window.statusPanel(3)->text(), QStringLiteral("17/144"));
+        QCOMPARE(window.rawGrid()->model()->data(window.rawGrid()->model()->index(16, 0)),
+                 QVariant(QStringLiteral("01.05.2024 02:50")));
+        QCOMPARE(window.rawGrid()->model()->data(window.rawGrid()->model()->index(16, 2)),
+                 QVariant(QStringLiteral("16")));
+        QCOMPARE(window.rawGrid()->model()->data(window.rawGrid()->model()->index(16, 1)),
+                 QVariant(QStringLiteral("15,5")));
+    }
+
+    void pendingRawChangesHoldTabAndWindow() {
+        TempDir dir;
+        writeSessions(dir);
+        writeRawTable(dir, 144);
+        ScriptedInteraction interaction;
+        velmo::ui::TMainForm window(dir.path(), &interaction);
+        QVERIFY(window.FormCreate());
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QCOMPARE(window.minimumSize(), QSize(744, 480));
+        window.showPage(0);
+        window.program().rawChanges.push_back(
+            {"t2m___Med", {"01.05.2024 00:10:00", "t2m___Med", "0", "5"}});
+
+        window.pageControl()->setCurrentIndex(1);
+        QCOMPARE(window.pageControl()->currentIndex(), 0);
+        QCOMPARE(interaction.shown().back().text, std::string(velmo::msg::kRawChangesPendingTab));
+        QCOMPARE(interaction.shown().back().icon, velmo::MessageIcon::Information);
+
+        QVERIFY(!window.close());
+        QCOMPARE(interaction.shown().back().text, std::string(velmo::msg::kRawChangesPendingClose));
+
+        // Once the list is empty (recalculation or undo), both are possible again.
+        window.program().rawChanges.clear();
+        window.pageControl()->setCurrentIndex(1);
+        QCOMPARE(window.pageControl()->currentIndex(), 1);
         QVERIFY(window.close());
     }
 };
