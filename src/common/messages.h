@@ -95,6 +95,21 @@ inline constexpr std::string_view kPeriodCalculate = "&Berechnung";
 inline constexpr std::string_view kCancel = "&Abbrechen";
 inline constexpr std::string_view kAveragingCaption = "Berechnung läuft...";
 
+// --- Averaging run ----------------------------------------------------------------------------
+// Placeholders %1, %2, ... are filled in by fillIn().
+inline constexpr std::string_view kAveragingNoRecordInterval =
+    "Das Messintervall des aktiven Messprogramms fehlt oder ist ungültig (%1 Minuten).\n"
+    "Bitte tragen Sie in der Datei sessions.ini unter \"Mittelwertzeit\" die Länge eines "
+    "Messintervalls in Minuten ein.\nEs wurden keine Mittelwerte berechnet.";
+inline constexpr std::string_view kAveragingRawFieldMissing =
+    "Das Feld %1 des Kanals \"%2\" fehlt in der Rohdatentabelle %3.\n"
+    "Es wurden keine Mittelwerte berechnet.";
+inline constexpr std::string_view kAveragingAveragesFieldMissing =
+    "Das Feld %1 des Kanals \"%2\" fehlt in der Mittelwerttabelle %3.\n"
+    "Der Befehl \"Mittelwerttabelle neu\" im Menü \"Aktionen\" legt die Tabelle mit allen "
+    "Kanälen neu an; die bereits berechneten Werte gehen dabei verloren.\n"
+    "Es wurden keine Mittelwerte berechnet.";
+
 // --- About box ------------------------------------------------------------------------------
 inline constexpr std::string_view kAboutCaption = "Info";
 inline constexpr std::string_view kAboutText =
