@@ -6,6 +6,7 @@ namespace velmo::batch {
 int runInfo(CommandContext& context);
 int runCreateAverages(CommandContext& context);
 int runMakeDemo(CommandContext& context);
+int runAverage(CommandContext& context);
 
 // Each command lives in a file of its own; this table names them for dispatch and help.
 const std::vector<Command>& commands() {
@@ -13,6 +14,7 @@ const std::vector<Command>& commands() {
         {"info", msg::kInfoUsage.data(), msg::kInfoDescription.data(), runInfo},
         {"create-averages", msg::kCreateAveragesUsage.data(),
          msg::kCreateAveragesDescription.data(), runCreateAverages},
+        {"average", msg::kAverageUsage.data(), msg::kAverageDescription.data(), runAverage},
         {"make-demo", msg::kMakeDemoUsage.data(), msg::kMakeDemoDescription.data(), runMakeDemo},
     };
     return table;

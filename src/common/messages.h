@@ -109,6 +109,10 @@ inline constexpr std::string_view kAveragingAveragesFieldMissing =
     "Der Befehl \"Mittelwerttabelle neu\" im Menü \"Aktionen\" legt die Tabelle mit allen "
     "Kanälen neu an; die bereits berechneten Werte gehen dabei verloren.\n"
     "Es wurden keine Mittelwerte berechnet.";
+inline constexpr std::string_view kAverageUsage = "average [--from D] [--to D]";
+inline constexpr std::string_view kAverageDescription =
+    "berechnet die Tagesmittelwerte aller Kanäle für den Zeitraum (Vorgabe: erstes bis letztes "
+    "Datum der Rohdaten) in die Mittelwerttabelle; legt sie an, wenn sie fehlt";
 
 // --- About box ------------------------------------------------------------------------------
 inline constexpr std::string_view kAboutCaption = "Info";

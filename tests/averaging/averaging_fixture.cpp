@@ -1,5 +1,6 @@
 #include "averaging_fixture.h"
 
+#include "averaging/averages_table.h"
 #include "db/field_definition.h"
 #include "db/field_naming.h"
 #include "db/navigation.h"
@@ -54,9 +55,7 @@ Station::Station(const std::vector<std::string>& codes, int recordIntervalMinute
     }
     raw.first();
 
-    std::vector<FieldDefinition> averagesFields = {{"Datum", FieldType::Date}};
-    averagesFields.insert(averagesFields.end(), channelFields.begin(), channelFields.end());
-    Table::create(averagesFile, averagesFields, {"Datum"});
+    Table::create(averagesFile, averagesTableFields(program.attributes), {"Datum"});
     averages.open(averagesFile);
     program.averagesTablePath = averagesFile.string();
 }
