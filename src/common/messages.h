@@ -473,6 +473,44 @@ inline constexpr std::string_view kNotANumber = "\"%1\" ist keine gültige Zahl.
 inline constexpr std::string_view kLimitNotANumber =
     "Der Grenzwert \"%1\" ist keine gültige Zahl.";
 
+
+// --- Quality control run ----------------------------------------------------------------------
+inline constexpr std::string_view kQualiTestCaption = "Variabiliäts und Plausibilitätstest";
+inline constexpr std::string_view kQualiMeasuredValues = " Messwerte ";
+inline constexpr std::string_view kQualiSelectAll = "Alle &wählen";
+inline constexpr std::string_view kQualiClearAll = "Alle &löschen";
+inline constexpr std::string_view kCalendarTitle = "Wählen Sie ein Datum";
+inline constexpr std::string_view kQkMissing =
+    "Die für den Variabilitätstest benötigten Qualitätskontrolleigenschaften der\rMesswerte "
+    "fehlen. Bitte legen Sie sie in den Einstellungen fest.\rProgrammausführung gestoppt!";
+inline constexpr std::string_view kQualiNoErrors =
+    "Varibilität und Plausibilität erfolgreich getestet.\rKeine Fehler gefunden.";
+inline constexpr std::string_view kQualiAskCorrection =
+    "Es wurden beim Variabilitätstest %1 Fehler gefunden\r\nWollen Sie die Fehler manuell "
+    "korrigieren?";
+inline constexpr std::string_view kQualiDateNotInData =
+    "Das ausgewählte Datum kommt im Datensatz nicht vor!";
+inline constexpr std::string_view kQualiFromAfterTo = "Die Zeitangabe ist größer als das Ende!";
+inline constexpr std::string_view kQualiToBeforeFrom = "Die Zeitangabe ist kleiner als der Anfang!";
+inline constexpr std::string_view kQualiErrorLogNotReset =
+    "Die Fehlerdatei Error.log ist größer als 10000 Byte und konnte nicht gelöscht werden.\r"
+    "Der Variabilitäts- und Plausibilitätstest wurde nicht durchgeführt.";
+inline constexpr std::string_view kQkEntryTooShort =
+    "Der Eintrag QK%1 im Abschnitt [%2] hat %3 statt mindestens 4 Angaben: \"%4\"";
+inline constexpr std::string_view kQkLimitNotInteger =
+    "Die %2. Angabe des Eintrags QK%1 ist keine gültige ganze Zahl: \"%3\"";
+inline constexpr std::string_view kQcUsage = "qc [--from D] [--to D] [--fields F1,F2,...]";
+inline constexpr std::string_view kQcDescription =
+    "Variabilitäts- und Plausibilitätstest der Rohdaten im Zeitraum (Vorgabe: erstes bis letztes "
+    "Datum) mit den angegebenen Feldern (Vorgabe: alle); schreibt Error.log und velmoclc.log und "
+    "gibt die Anzahl der gefundenen Fehler aus";
+inline constexpr std::string_view kQcErrorsFound = "Gefundene Fehler: ";
+inline constexpr std::string_view kQcUnknownField = "Dieses Feld steht nicht in der Liste der Messwerte: ";
+inline constexpr std::string_view kErrorLineInvalid =
+    "Die Zeile der Fehlerdatei Error.log ist ungültig: %1";
+inline constexpr std::string_view kQualiValueNotANumber =
+    "Der Wert \"%1\" im Feld %2 des Datensatzes %3 ist keine gültige Zahl.";
+
 } // namespace msg
 
 // The text with %1, %2, ... replaced by the arguments in order.

@@ -54,11 +54,11 @@ void CorrectionForm::ZurueckbuttonClick() {
     if (position_ == 0) {
         return;
     }
+    const long long target = position_ - 1;
     edit3_ = edit2_;
     edit2_ = edit1_;
-    const long long target = position_ - 1;
-    showRecord(target);
     edit1_ = target == 0 ? std::string(kNoValueText) : column_.valueText(target - 1);
+    showRecord(target);
 }
 
 void CorrectionForm::VorwaertsbuttonClick() {
