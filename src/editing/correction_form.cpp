@@ -69,8 +69,8 @@ void CorrectionForm::VorwaertsbuttonClick() {
     edit2_ = edit3_;
     const long long target = position_ + 1;
     showRecord(target);
-    edit3_ =
-        target == inputs_.recordCount - 1 ? std::string(kNoValueText) : column_.valueText(target + 1);
+    edit3_ = target == inputs_.recordCount - 1 ? std::string(kNoValueText)
+                                               : column_.valueText(target + 1);
 }
 
 } // namespace velmo

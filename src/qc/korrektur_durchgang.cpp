@@ -57,8 +57,8 @@ CorrectionInputs korrekturEingaben(Table& raw, int field, long long record,
     return inputs;
 }
 
-void Korrekturdurchgang(const std::filesystem::path& programDirectory, Table& raw,
-                        int errorCount, KorrekturAnsicht& ansicht, Interaction& interaction) {
+void Korrekturdurchgang(const std::filesystem::path& programDirectory, Table& raw, int errorCount,
+                        KorrekturAnsicht& ansicht, Interaction& interaction) {
     const auto lines = readLatestRun(programDirectory, errorCount);
     const std::filesystem::path rawFile = raw.path();
     for (const auto& line : lines) {

@@ -38,7 +38,7 @@ CorrectionInputs korrekturEingaben(Table& raw, int field, long long record,
 // time; a refusal is told and the walk goes on), and the correction dialog opens. A value
 // accepted there is written into the raw table at the dialog's position; "&Weiter" goes on
 // to the next error, "&Abbrechen" ends the walk. Corrections get no change entry.
-void Korrekturdurchgang(const std::filesystem::path& programDirectory, Table& raw,
-                        int errorCount, KorrekturAnsicht& ansicht, Interaction& interaction);
+void Korrekturdurchgang(const std::filesystem::path& programDirectory, Table& raw, int errorCount,
+                        KorrekturAnsicht& ansicht, Interaction& interaction);
 
 } // namespace velmo

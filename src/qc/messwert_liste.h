@@ -25,7 +25,7 @@ public:
 
     // A click that set item i to the state: the other two items of its group follow it.
     void QualiCheckBox1Click(std::size_t index, bool checked);
-    void AllesButton1Click();   // "Alle &wählen"
+    void AllesButton1Click();    // "Alle &wählen"
     void LoeschenButton1Click(); // "Alle &löschen"
 
     // Checks exactly the items of the named fields; false when a name has no item.

@@ -7,9 +7,11 @@
 namespace velmo {
 
 QualiTestLauf::QualiTestLauf(std::filesystem::path programDirectory, Table& raw,
-                             AttributeList& attributes, Interaction& interaction, Clock clock)
+                             AttributeList& attributes, Interaction& interaction, Clock clock,
+                             FileRemover remove)
     : programDirectory_(std::move(programDirectory)), raw_(raw), attributes_(attributes),
-      interaction_(interaction), clock_(std::move(clock)), zeitraum_(raw) {}
+      interaction_(interaction), clock_(std::move(clock)), remove_(std::move(remove)),
+      zeitraum_(raw) {}
 
 void QualiTestLauf::oeffnen() {
     liste_.clear();
@@ -28,9 +30,11 @@ void QualiTestLauf::WeiterButton1Click(const std::function<void(int)>& progress)
     auftrag.endRecord = zeitraum_.endRecord();
     auftrag.items = &liste_.items();
     auftrag.progress = progress;
+    auftrag.remove = remove_;
     ergebnis_ = Variabilitaetspruefung(raw_, auftrag, *protocol_);
     if (ergebnis_.errorsFound) {
-        protocol_->AddLine(fillIn(msg::kProtocolErrorsFound, {std::to_string(ergebnis_.errorCount)}));
+        protocol_->AddLine(
+            fillIn(msg::kProtocolErrorsFound, {std::to_string(ergebnis_.errorCount)}));
         protocol_->AddLine(msg::kProtocolTestEnded);
     }
 }
@@ -56,14 +60,16 @@ void QualiTestLauf::schliessen(bool ok) {
 QualiTestErgebnis VariPlausiSpeedButton1Click(const std::filesystem::path& programDirectory,
                                               Table& raw, AttributeList& attributes,
                                               Interaction& interaction, QualiTestDialog& dialog,
-                                              KorrekturAnsicht* ansicht, Clock clock) {
+                                              KorrekturAnsicht* ansicht, Clock clock,
+                                              FileRemover remove) {
     QualiTestErgebnis result;
     const IniDocument sessions = sessionFile(programDirectory).load();
     if (!sessions.value(activeSection(sessions), qkKey(1))) {
         interaction.warning(msg::kQkMissing);
         return result;
     }
-    QualiTestLauf lauf(programDirectory, raw, attributes, interaction, std::move(clock));
+    QualiTestLauf lauf(programDirectory, raw, attributes, interaction, std::move(clock),
+                       std::move(remove));
     lauf.oeffnen();
     lauf.schliessen(dialog.exec(lauf));
     if (lauf.cancelled()) {

@@ -21,7 +21,8 @@ namespace velmo {
 class QualiTestLauf {
 public:
     QualiTestLauf(std::filesystem::path programDirectory, Table& raw, AttributeList& attributes,
-                  Interaction& interaction, Clock clock = localNow);
+                  Interaction& interaction, Clock clock = localNow,
+                  FileRemover remove = removeFile);
 
     // Before the dialog shows: the period from the first to the last raw date, the protocol
     // log opened ("*** Protokolldatei geoeffnet ***"), the check list built and checked.
@@ -49,6 +50,7 @@ private:
     AttributeList& attributes_;
     Interaction& interaction_;
     Clock clock_;
+    FileRemover remove_;
     PruefZeitraum zeitraum_;
     MesswertListe liste_;
     std::unique_ptr<TLogFile> protocol_;
@@ -79,6 +81,7 @@ struct QualiTestErgebnis {
 QualiTestErgebnis VariPlausiSpeedButton1Click(const std::filesystem::path& programDirectory,
                                               Table& raw, AttributeList& attributes,
                                               Interaction& interaction, QualiTestDialog& dialog,
-                                              KorrekturAnsicht* ansicht, Clock clock = localNow);
+                                              KorrekturAnsicht* ansicht, Clock clock = localNow,
+                                              FileRemover remove = removeFile);
 
 } // namespace velmo

@@ -29,8 +29,8 @@ std::string trimBlanks(const std::string& text) {
 // A field tested with the limits of one entry, and the errors it found.
 struct FieldTest {
     const PruefEintrag* entry;
-    int field;      // index in the raw table
-    int slot;       // index into the values read per record
+    int field; // index in the raw table
+    int slot;  // index into the values read per record
     struct Error {
         long long record;
         std::string valueText;
@@ -116,9 +116,8 @@ PruefEintraege readPruefEintraege(const std::filesystem::path& programDirectory)
         for (int i = 0; i < 3; ++i) {
             const auto value = limitValue(items[static_cast<std::size_t>(i) + 1]);
             if (!value) {
-                result.failure =
-                    fillIn(msg::kQkLimitNotInteger,
-                           {std::to_string(n), std::to_string(i + 1), items[i + 1]});
+                result.failure = fillIn(msg::kQkLimitNotInteger,
+                                        {std::to_string(n), std::to_string(i + 1), items[i + 1]});
                 return result;
             }
             *targets[i] = *value;
@@ -128,8 +127,7 @@ PruefEintraege readPruefEintraege(const std::filesystem::path& programDirectory)
     return result;
 }
 
-PruefErgebnis Variabilitaetspruefung(Table& raw, const PruefAuftrag& auftrag,
-                                     TLogFile& protocol) {
+PruefErgebnis Variabilitaetspruefung(Table& raw, const PruefAuftrag& auftrag, TLogFile& protocol) {
     PruefErgebnis result;
     const auto report = [&auftrag](int step) {
         if (auftrag.progress) {
@@ -138,7 +136,7 @@ PruefErgebnis Variabilitaetspruefung(Table& raw, const PruefAuftrag& auftrag,
     };
     report(0);
     const PruefEintraege eintraege = readPruefEintraege(auftrag.programDirectory);
-    auto run = ErrorLogRun::begin(auftrag.programDirectory, protocol);
+    auto run = ErrorLogRun::begin(auftrag.programDirectory, protocol, auftrag.remove);
     if (!run) {
         result.errorLogReset = false;
         return result;
@@ -195,9 +193,9 @@ PruefErgebnis Variabilitaetspruefung(Table& raw, const PruefAuftrag& auftrag,
     for (const FieldTest& test : tests) {
         const PruefEintrag& entry = *test.entry;
         for (const auto& error : test.errors) {
-            const ErrorLine line{raw.fieldName(test.field), error.record,  error.valueText,
-                                 entry.lowerText,           entry.upperText, entry.variability,
-                                 error.kind};
+            const ErrorLine line{
+                raw.fieldName(test.field), error.record,      error.valueText, entry.lowerText,
+                entry.upperText,           entry.variability, error.kind};
             if (run->append(line)) {
                 ++result.errorCount;
             }

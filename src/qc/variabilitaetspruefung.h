@@ -14,19 +14,19 @@ namespace velmo {
 
 // One quality-control entry as the test reads it from the section: items 0 to 3.
 struct PruefEintrag {
-    int number = 0;         // n of the key QKn
-    std::string code;       // item 0 with blanks around removed
-    std::string lowerText;  // item 1 as it stands
-    std::string upperText;  // item 2 as it stands
-    int lower = 0;          // L
-    int upper = 0;          // U
-    int variability = 0;    // V
+    int number = 0;        // n of the key QKn
+    std::string code;      // item 0 with blanks around removed
+    std::string lowerText; // item 1 as it stands
+    std::string upperText; // item 2 as it stands
+    int lower = 0;         // L
+    int upper = 0;         // U
+    int variability = 0;   // V
 };
 
 // The outcome of one test.
 struct PruefErgebnis {
     bool errorsFound = false;
-    int errorCount = 0;      // error lines written to Error.log
+    int errorCount = 0;        // error lines written to Error.log
     bool errorLogReset = true; // false: Error.log was too large and could not be deleted
 };
 
@@ -38,6 +38,8 @@ struct PruefAuftrag {
     const std::vector<MesswertListe::Item>* items = nullptr;
     // The progress bar from 0 to 12; called now and then while the records are read.
     std::function<void(int)> progress;
+    // Deletes an oversized Error.log.
+    FileRemover remove = removeFile;
 };
 
 // The variability and plausibility test of the raw table (Variabilitaetspruefung). Reads the
@@ -55,8 +57,7 @@ struct PruefAuftrag {
 //
 // An entry whose limits are not whole numbers or that has fewer than four items ends the test
 // with a Failure; the entries before it are tested and written first.
-PruefErgebnis Variabilitaetspruefung(Table& raw, const PruefAuftrag& auftrag,
-                                     TLogFile& protocol);
+PruefErgebnis Variabilitaetspruefung(Table& raw, const PruefAuftrag& auftrag, TLogFile& protocol);
 
 // The entries of the section in sessions.ini of the program directory, in key order, without
 // the empty ones; reading stops at the first malformed entry, whose failure is handed back.
