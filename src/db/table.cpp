@@ -147,6 +147,8 @@ void Table::close() {
     row_.clear();
     keys_.clear();
     rowids_.clear();
+    count_ = 0;
+    allKeys_ = true;
     columns_.clear();
     position_ = 0;
     eof_ = bof_ = true;
@@ -172,7 +174,7 @@ void Table::refresh() {
     rowPosition_ = 0;
     const long long keep = position_;
     loadKeys();
-    if (keys_.empty()) {
+    if (count_ == 0) {
         position_ = 0;
         eof_ = bof_ = true;
     } else {
@@ -180,12 +182,80 @@ void Table::refresh() {
     }
 }
 
+namespace {
+
+// How many keys opening a table reads: a grid's first pages.
+constexpr long long kKeyPrefix = 2048;
+
+} // namespace
+
 void Table::loadKeys() {
     const std::string key = quoteIdentifier(columns_[static_cast<std::size_t>(keyField_)].name);
-    Statement walk(connection_, "SELECT rowid, " + key + " FROM " + quoteIdentifier(tableName_) +
-                                    " ORDER BY " + key + ", rowid");
+    const std::string table = quoteIdentifier(tableName_);
+    {
+        Statement count(connection_, "SELECT count(*) FROM " + table);
+        count_ = count.step() ? count.columnInteger(0) : 0;
+    }
+    allKeys_ = true;
+    if (count_ <= kKeyPrefix) {
+        readAllKeys();
+        count_ = static_cast<long long>(keys_.size());
+        return;
+    }
     keys_.clear();
     rowids_.clear();
+    readKeyRows("SELECT rowid, " + key + " FROM " + table + " ORDER BY " + key + ", rowid LIMIT " +
+                    std::to_string(kKeyPrefix),
+                keys_, rowids_);
+    std::vector<std::int64_t> lastKey;
+    std::vector<std::int64_t> lastRowid;
+    readKeyRows("SELECT rowid, " + key + " FROM " + table + " ORDER BY " + key +
+                    " DESC, rowid DESC LIMIT 1",
+                lastKey, lastRowid);
+    streamable_ = std::is_sorted(keys_.begin(), keys_.end()) && lastKey.at(0) >= keys_.back();
+    rowidsInKeyOrder_ = std::is_sorted(rowids_.begin(), rowids_.end());
+    if (!streamable_) {
+        // Key texts in mixed forms: only the whole list can be put in time order.
+        readAllKeys();
+        return;
+    }
+    lastKeySeconds_ = lastKey.at(0);
+    lastRowid_ = lastRowid.at(0);
+    allKeys_ = false;
+}
+
+void Table::ensureAllKeys() const {
+    if (!allKeys_) {
+        readAllKeys();
+        allKeys_ = true;
+    }
+}
+
+std::int64_t Table::keySecondsAt(long long n) const {
+    if (n <= static_cast<long long>(keys_.size())) {
+        return keys_[static_cast<std::size_t>(n - 1)];
+    }
+    if (n == count_ && !allKeys_) {
+        return lastKeySeconds_;
+    }
+    ensureAllKeys();
+    return keys_[static_cast<std::size_t>(n - 1)];
+}
+
+std::int64_t Table::rowidAt(long long n) const {
+    if (n <= static_cast<long long>(rowids_.size())) {
+        return rowids_[static_cast<std::size_t>(n - 1)];
+    }
+    if (n == count_ && !allKeys_) {
+        return lastRowid_;
+    }
+    ensureAllKeys();
+    return rowids_[static_cast<std::size_t>(n - 1)];
+}
+
+void Table::readKeyRows(const std::string& sql, std::vector<std::int64_t>& seconds,
+                        std::vector<std::int64_t>& rowids) const {
+    Statement walk(connection_, sql);
     sqlite3_stmt* handle = walk.handle();
     while (walk.step()) {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(handle, 1));
@@ -196,9 +266,20 @@ void Table::loadKeys() {
             throw Failure(std::string(msg::kDbBadKey) + std::string(keyText) + " (" +
                           path_.string() + ")");
         }
-        keys_.push_back(secondsOf(*time));
-        rowids_.push_back(sqlite3_column_int64(handle, 0));
+        seconds.push_back(secondsOf(*time));
+        rowids.push_back(sqlite3_column_int64(handle, 0));
     }
+}
+
+void Table::readAllKeys() const {
+    const std::string key = quoteIdentifier(columns_[static_cast<std::size_t>(keyField_)].name);
+    keys_.clear();
+    rowids_.clear();
+    keys_.reserve(static_cast<std::size_t>(count_));
+    rowids_.reserve(static_cast<std::size_t>(count_));
+    readKeyRows("SELECT rowid, " + key + " FROM " + quoteIdentifier(tableName_) + " ORDER BY " +
+                    key + ", rowid",
+                keys_, rowids_);
     streamable_ = std::is_sorted(keys_.begin(), keys_.end());
     rowidsInKeyOrder_ = std::is_sorted(rowids_.begin(), rowids_.end());
     if (!streamable_) {
@@ -248,9 +329,9 @@ void Table::first() {
     requireOpen();
     checkBrowse();
     resetStatements();
-    moveTo(keys_.empty() ? 0 : 1);
+    moveTo(count_ == 0 ? 0 : 1);
     bof_ = true;
-    eof_ = keys_.empty();
+    eof_ = count_ == 0;
 }
 
 void Table::last() {
@@ -259,7 +340,7 @@ void Table::last() {
     resetStatements();
     moveTo(recordCount());
     eof_ = true;
-    bof_ = keys_.empty();
+    bof_ = count_ == 0;
 }
 
 void Table::next() {
@@ -273,7 +354,7 @@ void Table::prior() {
 void Table::moveBy(long long distance) {
     requireOpen();
     checkBrowse();
-    if (keys_.empty()) {
+    if (count_ == 0) {
         eof_ = bof_ = true;
         return;
     }
@@ -286,7 +367,7 @@ void Table::moveBy(long long distance) {
 void Table::setRecordNumber(long long n) {
     requireOpen();
     checkBrowse();
-    if (keys_.empty()) {
+    if (count_ == 0) {
         return;
     }
     moveTo(std::clamp(n, 1LL, recordCount()));
@@ -296,6 +377,7 @@ void Table::setRecordNumber(long long n) {
 bool Table::findKey(DateTime key) {
     requireOpen();
     checkBrowse();
+    ensureAllKeys();
     const auto it = std::lower_bound(keys_.begin(), keys_.end(), secondsOf(key));
     if (it == keys_.end() || *it != secondsOf(key)) {
         return false;
@@ -314,7 +396,7 @@ DateTime Table::keyAt(long long n) const {
     if (n < 1 || n > recordCount()) {
         throw Failure(std::string(msg::kDbNoRecord) + path_.string());
     }
-    return dateTimeOfSeconds(keys_[static_cast<std::size_t>(n - 1)]);
+    return dateTimeOfSeconds(keySecondsAt(n));
 }
 
 // --- Fields -------------------------------------------------------------------------------------
@@ -460,7 +542,7 @@ void Table::readRowByRowid() {
         pointRead_ = Statement(connection_,
                                "SELECT * FROM " + quoteIdentifier(tableName_) + " WHERE rowid=?1");
     }
-    pointRead_.bind(1, rowids_[static_cast<std::size_t>(position_ - 1)]);
+    pointRead_.bind(1, rowidAt(position_));
     const bool found = pointRead_.step();
     if (found) {
         newRow();
@@ -493,7 +575,7 @@ bool Table::startStream() {
     }
     const long long start = rowPosition_;
     const FieldValue startKey = cachedValue(keyField_);
-    const std::int64_t startRowid = rowids_[static_cast<std::size_t>(start - 1)];
+    const std::int64_t startRowid = rowidAt(start);
     resetStatements();
     if (streamInRowidOrder_) {
         stream_.bind(1, startRowid);
@@ -520,7 +602,7 @@ bool Table::stepStream(long long target) {
             return false;
         }
         ++streamPosition_;
-        if (stream_.columnInteger(0) != rowids_[static_cast<std::size_t>(streamPosition_ - 1)]) {
+        if (stream_.columnInteger(0) != rowidAt(streamPosition_)) {
             resetStatements();
             return false;
         }
@@ -674,6 +756,7 @@ void Table::post() {
         return;
     }
     const DateTime key = keyFromValue(buffer_[static_cast<std::size_t>(keyField_)]);
+    ensureAllKeys();
     std::string sql;
     if (state_ == State::Edit) {
         sql = "UPDATE " + quoteIdentifier(tableName_) + " SET ";
@@ -718,6 +801,7 @@ void Table::post() {
         const std::int64_t newRowid = sqlite3_last_insert_rowid(connection_->handle());
         const auto at = std::upper_bound(keys_.begin(), keys_.end(), seconds) - keys_.begin();
         placeKey(static_cast<std::size_t>(at), seconds, newRowid);
+        count_ = static_cast<long long>(keys_.size());
         position_ = at + 1;
     } else if (keys_[static_cast<std::size_t>(position_ - 1)] != seconds) {
         keys_.erase(keys_.begin() + (position_ - 1));

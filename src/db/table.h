@@ -72,8 +72,8 @@ public:
     long long recordNumber() const { return position_; }
     // Moves to record number n; numbers outside 1..count are taken as the nearest record.
     void setRecordNumber(long long n);
-    long long recordCount() const { return static_cast<long long>(keys_.size()); }
-    bool isEmpty() const { return keys_.empty(); }
+    long long recordCount() const { return count_; }
+    bool isEmpty() const { return count_ == 0; }
     // Set when next() or moveBy() found no further record, and after last().
     bool eof() const { return eof_; }
     // Set when prior() or moveBy() found no earlier record, and after first().
@@ -135,6 +135,12 @@ private:
     void requireOpen() const;
     void requireRecord() const;
     void loadKeys();
+    void readAllKeys() const;
+    void readKeyRows(const std::string& sql, std::vector<std::int64_t>& seconds,
+                     std::vector<std::int64_t>& rowids) const;
+    void ensureAllKeys() const;
+    std::int64_t keySecondsAt(long long n) const;
+    std::int64_t rowidAt(long long n) const;
     void checkBrowse();
     void moveTo(long long n);
     void loadRow();
@@ -157,14 +163,21 @@ private:
     int keyField_ = 0;
     KeyDisplayFormat displayFormat_ = KeyDisplayFormat::DateTimeShort;
 
-    // Keys in record order: seconds since 1970 and the SQLite rowid of each record.
-    std::vector<std::int64_t> keys_;
-    std::vector<std::int64_t> rowids_;
+    // Keys in record order: seconds since 1970 and the SQLite rowid of each record. Opening
+    // reads only the first kKeyPrefix of them, the last one and the count, so a large table
+    // opens at once and shows its first page; the whole list is read the first time a
+    // position beyond them is needed (a walk, a find, a jump, a write).
+    mutable std::vector<std::int64_t> keys_;
+    mutable std::vector<std::int64_t> rowids_;
+    mutable bool allKeys_ = true;
+    long long count_ = 0;
+    std::int64_t lastKeySeconds_ = 0;
+    std::int64_t lastRowid_ = 0;
     // False when the stored key texts do not sort as the times do; records are then read one
     // by one instead of streamed.
-    bool streamable_ = true;
+    mutable bool streamable_ = true;
     // True while the rowids ascend with the keys: the stream then walks the table in rowid order.
-    bool rowidsInKeyOrder_ = true;
+    mutable bool rowidsInKeyOrder_ = true;
     bool streamInRowidOrder_ = false;
 
     long long position_ = 0;
