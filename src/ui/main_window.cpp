@@ -248,7 +248,11 @@ void TMainForm::buildPages() {
         grid->setToolTip(qs(hint));
         grid->setStatusTip(qs(hint));
         grid->setContextMenuPolicy(Qt::ActionsContextMenu);
+        // Rows of equal height and no row numbers: a grid of half a million records needs no
+        // per-row measuring.
+        grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
         grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
+        grid->verticalHeader()->hide();
         return grid;
     };
     rawGrid_ = makeGrid(msg::kHintRawGrid);

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds the project, generates a 10-year station of 10-minute records (once, in
+# build/bench-station) and measures how fast the main window comes up on it compared with a
+# one-day station.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${VELMO_BUILD_DIR:-$root/build}"
+bash "$root/scripts/build.sh"
+station="$build/bench-station"
+if [ ! -f "$station/db0005.db" ]; then
+  "$build/bin/velmoclc-batch" make-demo "$station" --years 10 --from 2014
+fi
+"$build/bin/ui_main_window_open" "$station" "$@"
