@@ -7,7 +7,10 @@
 #include "config/caption_reads.h"
 #include "config/raw_table_path.h"
 #include "db/query_init.h"
+#include "qc/quali_test_lauf.h"
 #include "ui/about_box.h"
+#include "ui/ansicht_quali_dlg.h"
+#include "ui/korrektur_ansicht.h"
 #include "ui/einstellungen_dialog.h"
 #include "ui/qt_text.h"
 #include "ui/table_model.h"
@@ -400,7 +403,22 @@ void TMainForm::NeuMittelClick() {
     notAvailable();
 }
 void TMainForm::PlausiBtnClick() {
-    notAvailable();
+    showPage(0);
+    // The status bar does not follow the test's walk through the records.
+    timer1_->stop();
+    QtQualiTestDialog dialog(this);
+    QtKorrekturAnsicht ansicht(rawGrid_, rawModel_, this);
+    try {
+        VariPlausiSpeedButton1Click(programDirectory_, raw_, program_.attributes, interaction_,
+                                    dialog, &ansicht);
+    } catch (const Failure& failure) {
+        interaction_.error(failure.what());
+    }
+    if (!raw_.isOpen()) {
+        raw_.open(resolveRawTablePath(programDirectory_, program_.rawTablePath));
+    }
+    reloadGrids();
+    timer1_->start();
 }
 void TMainForm::BerechnungsSpeedButton1Click() {
     notAvailable();
