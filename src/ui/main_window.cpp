@@ -1,5 +1,6 @@
 #include "ui/main_window.h"
 
+#include "averaging/auswertung.h"
 #include "averaging/averages_table.h"
 #include "common/failure.h"
 #include "common/messages.h"
@@ -12,6 +13,7 @@
 #include "ui/ansicht_quali_dlg.h"
 #include "ui/korrektur_ansicht.h"
 #include "ui/einstellungen_dialog.h"
+#include "ui/period_dialog.h"
 #include "ui/qt_text.h"
 #include "ui/table_model.h"
 
@@ -236,6 +238,7 @@ void TMainForm::buildSpeedBar() {
         QAction* action = speedBar_->addAction(style()->standardIcon(button.icon), qs(button.hint));
         action->setStatusTip(qs(button.hint));
         action->setObjectName(QStringLiteral("Navigator"));
+        navigatorActions_.push_back(action);
         const int step = button.step;
         connect(action, &QAction::triggered, this, [this, step] { navigate(step); });
     }
@@ -397,7 +400,41 @@ void TMainForm::notAvailable() {
 }
 
 void TMainForm::CalcBtnClick() {
-    notAvailable();
+    if (!raw_.isOpen() || raw_.isEmpty()) {
+        return;
+    }
+    // The period dialog starts with the dates of the first and last raw record.
+    raw_.first();
+    const Date von = dateOf(raw_.currentKey());
+    raw_.last();
+    const Date bis = dateOf(raw_.currentKey());
+    TCalPrepdlg dialog(this);
+    dialog.setPeriod(von, bis);
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+
+    timer1_->stop();
+    showPage(1);
+    setCommandRunning(true);
+    try {
+        Auswertung(raw_, averages_, program_, dialog.from(), dialog.to(), interaction_);
+    } catch (const Failure& failure) {
+        interaction_.error(failure.what());
+    }
+    // Also after a failure the window returns to its normal state.
+    setCommandRunning(false);
+    timer1_->start();
+}
+
+void TMainForm::setCommandRunning(bool running) {
+    averagesGrid_->setVisible(!running);
+    for (QAction* action : navigatorActions_) {
+        action->setVisible(!running);
+    }
+    if (!running) {
+        reloadGrids();
+    }
 }
 void TMainForm::NeuMittelClick() {
     notAvailable();

@@ -43,18 +43,8 @@ public:
     // Status panels 3 and 4 (every 200 ms).
     void DBGridRohColEnter();
 
-protected:
-    bool event(QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-
-private:
-    void buildMenu();
-    void buildSpeedBar();
-    void buildPages();
-    void buildStatusBar();
-    QAction* addAction(QMenu* menu, std::string_view caption, void (TMainForm::*handler)());
-
-    // Commands.
+public slots:
+    // The commands of the menu, the speed bar and the popup menus.
     void CalcBtnClick();
     void NeuMittelClick();
     void PlausiBtnClick();
@@ -70,6 +60,18 @@ private:
     void MittelListeClick();
     void InfoClick();
     void BeendenClick() { close(); }
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildMenu();
+    void buildSpeedBar();
+    void buildPages();
+    void buildStatusBar();
+    QAction* addAction(QMenu* menu, std::string_view caption, void (TMainForm::*handler)());
+
     void notAvailable();
 
     // Record navigator on the data of the active tab.
@@ -81,6 +83,8 @@ private:
     void connectGrid(QTableView* grid, TableModel* model, Table& table);
     // Grids back on their tables after a command changed them.
     void reloadGrids();
+    // While a long command runs, the averages grid and the record navigator are hidden.
+    void setCommandRunning(bool running);
 
     std::filesystem::path programDirectory_;
     QtInteraction boxes_;
@@ -100,6 +104,7 @@ private:
     QToolBar* speedBar_ = nullptr;
     QLabel* statusPanels_[4] = {};
     QTimer* timer1_ = nullptr;
+    QList<QAction*> navigatorActions_;
 };
 
 } // namespace velmo::ui

@@ -3,8 +3,12 @@
 #include "support/scripted_interaction.h"
 #include "support/temp_dir.h"
 #include "ui/main_window.h"
+#include "ui/period_dialog.h"
 
+#include <QApplication>
+#include <QDateEdit>
 #include <QLabel>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QtTest>
@@ -132,6 +136,45 @@ private slots:
         window.pageControl()->setCurrentIndex(1);
         QCOMPARE(window.pageControl()->currentIndex(), 1);
         QVERIFY(window.close());
+    }
+
+    void averagingRunFromThePeriodDialog() {
+        TempDir dir;
+        writeSessions(dir);
+        // 00:10 of 1 May to 00:00 of 4 May: three whole days.
+        writeRawTable(dir, 3 * 144);
+        ScriptedInteraction interaction;
+        velmo::ui::TMainForm window(dir.path(), &interaction);
+        QVERIFY(window.FormCreate());
+        window.show();
+        window.showPage(0);
+
+        QString shownFrom;
+        QString shownTo;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = window.findChild<velmo::ui::TCalPrepdlg*>();
+            QVERIFY(dialog != nullptr && dialog->isVisible());
+            QCOMPARE(dialog->windowTitle(), QStringLiteral("Berechnung ausführen"));
+            shownFrom = dialog->fromEdit()->text();
+            shownTo = dialog->toEdit()->text();
+            dialog->findChild<QPushButton*>(QStringLiteral("BerechnungBtn"))->click();
+        });
+        QVERIFY(QMetaObject::invokeMethod(&window, "CalcBtnClick"));
+
+        QCOMPARE(shownFrom, QStringLiteral("01.05.2024"));
+        QCOMPARE(shownTo, QStringLiteral("04.05.2024"));
+        QCOMPARE(window.pageControl()->currentIndex(), 1);
+        QVERIFY(window.averagesGrid()->isVisible());
+        QCOMPARE(interaction.progress().size(), std::size_t(1));
+        QCOMPARE(interaction.progress()[0].caption, std::string("Berechnung läuft..."));
+        QVERIFY(interaction.progress()[0].ended);
+        // The records of 1 to 3 May make three complete days; 4 May holds only its midnight.
+        QCOMPARE(window.averagesGrid()->model()->rowCount(), 3);
+        const auto* model = window.averagesGrid()->model();
+        QCOMPARE(model->data(model->index(0, 0)), QVariant(QStringLiteral("01.05.2024")));
+        // Day 1 holds 00:10 to the next midnight: records 1..144 with Med 0..143, mean 71,5.
+        QCOMPARE(model->data(model->index(0, 2)), QVariant(QStringLiteral("71,5")));
+        QVERIFY(interaction.shown().empty());
     }
 };
 
