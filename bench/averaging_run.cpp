@@ -13,6 +13,7 @@
 
 #include "averaging/auswertung.h"
 #include "averaging/averages_table.h"
+#include "bench_timing.h"
 #include "config/active_program_reader.h"
 #include "config/raw_table_path.h"
 #include "db/table.h"
@@ -27,26 +28,10 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double secondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-// Runs a shell command and answers its wall time in seconds; exits on failure.
-double timeShell(const std::string& command) {
-    const auto start = Clock::now();
-    if (std::system(command.c_str()) != 0) {
-        std::fprintf(stderr, "failed: %s\n", command.c_str());
-        std::exit(1);
-    }
-    return secondsSince(start);
-}
+using bench::Clock;
+using bench::median;
+using bench::secondsSince;
+using bench::timeShell;
 
 // A line of /proc/self/status in kB ("VmRSS", "VmHWM").
 long statusKilobytes(const std::string& key) {

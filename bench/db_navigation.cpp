@@ -1,14 +1,20 @@
 // Opening and positioning a large raw table, against the time the sqlite3 shell needs to read
 // the same table once.
 //
-//   db_navigation FILE [RUNS]
+//   db_navigation DIR [RUNS]
+//
+// DIR is a station folder (sessions.ini and its raw table), e.g. from
+// `velmoclc-batch make-demo DIR --years 10`.
 //
 // Measures (median of RUNS, default 5): open the table, move to the last record, to a record
 // in the middle, back to the first, and find a date, reading a value at each stop. The
 // reference is `sqlite3 FILE 'select * from T' > /dev/null`, timed in the same run. Prints
 // both, their ratio, and the time of a full walk over every record as the averaging does it.
 
+#include "bench_timing.h"
 #include "common/date_time.h"
+#include "config/active_program_reader.h"
+#include "config/raw_table_path.h"
 #include "db/navigation.h"
 #include "db/table.h"
 
@@ -21,26 +27,10 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double secondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-// Runs a shell command and answers its wall time in seconds; exits on failure.
-double timeShell(const std::string& command) {
-    const auto start = Clock::now();
-    if (std::system(command.c_str()) != 0) {
-        std::fprintf(stderr, "failed: %s\n", command.c_str());
-        std::exit(1);
-    }
-    return secondsSince(start);
-}
+using bench::Clock;
+using bench::median;
+using bench::secondsSince;
+using bench::timeShell;
 
 double sink = 0; // keeps the values read from being optimised away
 
@@ -78,10 +68,12 @@ double walk(const std::string& file) {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "Aufruf: db_navigation DATEI [LAEUFE]\n");
+        std::fprintf(stderr, "Aufruf: db_navigation STATIONSORDNER [LAEUFE]\n");
         return 2;
     }
-    const std::string file = argv[1];
+    const std::string file =
+        velmo::resolveRawTablePath(argv[1], velmo::readActiveProgram(argv[1]).rawTablePath)
+            .string();
     const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
     std::string tableName;
     {

@@ -10,6 +10,7 @@
 // Prints the median of RUNS (default 3) next to the median of the reference
 // `sqlite3 FILE 'select * from T' > /dev/null` timed in the same run, and their ratio.
 
+#include "bench_timing.h"
 #include "config/active_program_reader.h"
 #include "config/raw_table_path.h"
 #include "db/table.h"
@@ -24,25 +25,10 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double secondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-double timeShell(const std::string& command) {
-    const auto start = Clock::now();
-    if (std::system(command.c_str()) != 0) {
-        std::fprintf(stderr, "failed: %s\n", command.c_str());
-        std::exit(1);
-    }
-    return secondsSince(start);
-}
+using bench::Clock;
+using bench::median;
+using bench::secondsSince;
+using bench::timeShell;
 
 struct RunResult {
     double seconds = 0;

@@ -7,6 +7,7 @@
 // one-day station is a copy of its first 145 records in a temporary folder. Each run builds
 // the main window, runs its start-up, shows it and paints the grid (median of RUNS, default 5).
 
+#include "bench_timing.h"
 #include "ui/main_window.h"
 
 #include <QApplication>
@@ -21,12 +22,10 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
+using bench::Clock;
+using bench::median;
+using bench::secondsSince;
+using bench::timeShell;
 
 void exec(sqlite3* db, const std::string& sql) {
     char* error = nullptr;

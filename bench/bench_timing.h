@@ -1,0 +1,36 @@
+#pragma once
+
+// Timing helpers shared by the benchmarks: wall time, median of runs, and the time of a shell
+// command (the sqlite3 reference every benchmark is measured against in the same run).
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace bench {
+
+using Clock = std::chrono::steady_clock;
+
+inline double secondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+inline double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// Runs a shell command and answers its wall time in seconds; exits on failure.
+inline double timeShell(const std::string& command) {
+    const auto start = Clock::now();
+    if (std::system(command.c_str()) != 0) {
+        std::fprintf(stderr, "failed: %s\n", command.c_str());
+        std::exit(1);
+    }
+    return secondsSince(start);
+}
+
+} // namespace bench
