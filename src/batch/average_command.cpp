@@ -14,25 +14,9 @@
 
 namespace velmo::batch {
 
-namespace {
-
-std::optional<Date> dateOption(CommandContext& context, const std::string& name) {
-    const auto text = context.takeOption(name);
-    if (!text) {
-        return std::nullopt;
-    }
-    const auto date = parseDate(*text);
-    if (!date) {
-        throw UsageError{std::string(msg::kBadOptionValue) + name + ": " + *text};
-    }
-    return date;
-}
-
-} // namespace
-
 int runAverage(CommandContext& context) {
-    const std::optional<Date> from = dateOption(context, "--from");
-    const std::optional<Date> to = dateOption(context, "--to");
+    const std::optional<Date> from = context.takeDateOption("--from");
+    const std::optional<Date> to = context.takeDateOption("--to");
     context.requireNoMore();
 
     ActiveProgram program = readActiveProgram(context.home);

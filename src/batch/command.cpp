@@ -1,5 +1,8 @@
 #include "batch/command.h"
 
+#include "common/messages.h"
+#include "common/number_text.h"
+
 #include <algorithm>
 
 namespace velmo::batch {
@@ -14,6 +17,30 @@ std::optional<std::string> CommandContext::takeOption(const std::string& name) {
     }
     std::string value = *(it + 1);
     args.erase(it, it + 2);
+    return value;
+}
+
+std::optional<Date> CommandContext::takeDateOption(const std::string& name) {
+    const auto text = takeOption(name);
+    if (!text) {
+        return std::nullopt;
+    }
+    const auto date = parseDate(*text);
+    if (!date) {
+        throw UsageError{std::string(msg::kBadOptionValue) + name + ": " + *text};
+    }
+    return date;
+}
+
+std::optional<int> CommandContext::takeIntegerOption(const std::string& name, int low, int high) {
+    const auto text = takeOption(name);
+    if (!text) {
+        return std::nullopt;
+    }
+    const auto value = parseInteger(*text);
+    if (!value || *value < low || *value > high) {
+        throw UsageError{std::string(msg::kBadOptionValue) + name + ": " + *text};
+    }
     return value;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "batch/console_interaction.h"
+#include "common/date_time.h"
 
 #include <filesystem>
 #include <optional>
@@ -22,6 +23,10 @@ struct CommandContext {
 
     // Takes "--name VALUE" out of the options; throws UsageError when the value is missing.
     std::optional<std::string> takeOption(const std::string& name);
+    // Takes "--name dd.mm.yyyy" out of the options; a text that is no date is a UsageError.
+    std::optional<Date> takeDateOption(const std::string& name);
+    // Takes "--name N" out of the options, N a whole number from low to high; else UsageError.
+    std::optional<int> takeIntegerOption(const std::string& name, int low, int high);
     // Takes "--name" out of the options.
     bool takeFlag(const std::string& name);
     // Throws UsageError when options are left over.

@@ -78,8 +78,8 @@ void ConsoleInteraction::setProgress(long long position, std::string_view /*line
     lastPercent_ = percent;
     const int filled = percent / 2;
     std::cerr << '\r' << '[' << std::string(static_cast<std::size_t>(filled), '#')
-              << std::string(static_cast<std::size_t>(50 - filled), ' ') << "] " << percent
-              << " %" << std::flush;
+              << std::string(static_cast<std::size_t>(50 - filled), ' ') << "] " << percent << " %"
+              << std::flush;
 }
 
 void ConsoleInteraction::endProgress() {

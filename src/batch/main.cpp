@@ -67,8 +67,8 @@ int main(int argc, char** argv) {
             continue;
         }
         ConsoleInteraction interaction;
-        CommandContext context{home, {args.begin() + static_cast<long>(i) + 1, args.end()},
-                               interaction};
+        CommandContext context{
+            home, {args.begin() + static_cast<long>(i) + 1, args.end()}, interaction};
         if (context.takeFlag("--help")) {
             std::cout << "Aufruf: velmoclc-batch [--home DIR] " << command.usage << "\n  "
                       << command.description << '\n';
@@ -77,8 +77,8 @@ int main(int argc, char** argv) {
         try {
             return command.run(context);
         } catch (const UsageError& usage) {
-            std::cerr << usage.text << "\n\nAufruf: velmoclc-batch [--home DIR] "
-                      << command.usage << '\n';
+            std::cerr << usage.text << "\n\nAufruf: velmoclc-batch [--home DIR] " << command.usage
+                      << '\n';
             return 2;
         } catch (const velmo::Failure& failure) {
             std::cerr << "Fehler: " << failure.what() << '\n';

@@ -9,26 +9,10 @@
 
 namespace velmo::batch {
 
-namespace {
-
-int yearOption(CommandContext& context, const std::string& name, int fallback, int low, int high) {
-    const auto text = context.takeOption(name);
-    if (!text) {
-        return fallback;
-    }
-    const auto value = parseInteger(*text);
-    if (!value || *value < low || *value > high) {
-        throw UsageError{std::string(msg::kBadOptionValue) + name + ": " + *text};
-    }
-    return *value;
-}
-
-} // namespace
-
 int runMakeDemo(CommandContext& context) {
     DemoStationOptions options;
-    options.years = yearOption(context, "--years", options.years, 1, 50);
-    options.firstYear = yearOption(context, "--from", options.firstYear, 1900, 2100);
+    options.years = context.takeIntegerOption("--years", 1, 50).value_or(options.years);
+    options.firstYear = context.takeIntegerOption("--from", 1900, 2100).value_or(options.firstYear);
     if (context.args.size() != 1 || context.args.front().rfind("--", 0) == 0) {
         throw UsageError{context.args.empty()
                              ? std::string(msg::kDirectoryMissing)

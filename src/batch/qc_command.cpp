@@ -17,18 +17,6 @@ namespace velmo::batch {
 
 namespace {
 
-std::optional<Date> dateOption(CommandContext& context, const std::string& name) {
-    const auto text = context.takeOption(name);
-    if (!text) {
-        return std::nullopt;
-    }
-    const auto date = parseDate(*text);
-    if (!date) {
-        throw UsageError{std::string(msg::kBadOptionValue) + name + ": " + *text};
-    }
-    return date;
-}
-
 std::vector<std::string> splitAtCommas(const std::string& text) {
     std::vector<std::string> parts;
     std::size_t start = 0;
@@ -75,8 +63,8 @@ private:
 } // namespace
 
 int runQc(CommandContext& context) {
-    const auto from = dateOption(context, "--from");
-    const auto to = dateOption(context, "--to");
+    const auto from = context.takeDateOption("--from");
+    const auto to = context.takeDateOption("--to");
     std::optional<std::vector<std::string>> fields;
     if (const auto list = context.takeOption("--fields")) {
         fields = splitAtCommas(*list);
