@@ -175,6 +175,9 @@ inline constexpr int kAngstroemMissing = 64973;
 inline constexpr int kHeightMissing = 64974;
 inline constexpr int kSunshineRatioMissing = 64975;
 
+// Caption of the progress window of the derived-values run.
+inline constexpr std::string_view kDerivedCaption = "Berechnung läuft ...";
+
 // Sun-position file: line 1 is kSunFileTitle + year + kSunFileStation + station number.
 inline constexpr std::string_view kSunFileTitle =
     "Dies ist die Datei für die Sonnenstandsberechungen des Jahres ";
