@@ -7,6 +7,7 @@ int runInfo(CommandContext& context);
 int runCreateAverages(CommandContext& context);
 int runMakeDemo(CommandContext& context);
 int runAverage(CommandContext& context);
+int runDerive(CommandContext& context);
 int runQc(CommandContext& context);
 
 // Each command lives in a file of its own; this table names them for dispatch and help.
@@ -16,6 +17,7 @@ const std::vector<Command>& commands() {
         {"create-averages", msg::kCreateAveragesUsage.data(),
          msg::kCreateAveragesDescription.data(), runCreateAverages},
         {"average", msg::kAverageUsage.data(), msg::kAverageDescription.data(), runAverage},
+        {"derive", msg::kDeriveUsage.data(), msg::kDeriveDescription.data(), runDerive},
         {"make-demo", msg::kMakeDemoUsage.data(), msg::kMakeDemoDescription.data(), runMakeDemo},
         {"qc", msg::kQcUsage.data(), msg::kQcDescription.data(), runQc},
     };

@@ -258,6 +258,12 @@ inline constexpr std::string_view kCreateAveragesDescription =
 inline constexpr std::string_view kAveragesTableCreated = "Mittelwerttabelle angelegt: ";
 inline constexpr std::string_view kAveragesTableKept = "Mittelwerttabelle unverändert: ";
 
+// --- Batch command derive ------------------------------------------------------------------
+inline constexpr std::string_view kDeriveUsage = "derive";
+inline constexpr std::string_view kDeriveDescription =
+    "berechnet die Zusatzwerte (Sonnenauf- und -untergang, Tageslänge, Sonnenscheindauer, "
+    "Verdunstung) für alle Tage der Mittelwerttabelle in den Jahren der Rohdaten";
+
 // --- Batch command make-demo ----------------------------------------------------------------
 inline constexpr std::string_view kMakeDemoUsage = "make-demo DIR [--years N] [--from JAHR]";
 inline constexpr std::string_view kMakeDemoDescription =
