@@ -8,6 +8,7 @@
 #include "config/caption_reads.h"
 #include "config/raw_table_path.h"
 #include "db/query_init.h"
+#include "derived/zusatzwerte.h"
 #include "qc/quali_test_lauf.h"
 #include "ui/about_box.h"
 #include "ui/ansicht_quali_dlg.h"
@@ -458,7 +459,29 @@ void TMainForm::PlausiBtnClick() {
     timer1_->start();
 }
 void TMainForm::BerechnungsSpeedButton1Click() {
-    notAvailable();
+    // The grids hold still while the run moves through the tables, and show the new columns
+    // and values afterwards.
+    rawGrid_->setUpdatesEnabled(false);
+    averagesGrid_->setUpdatesEnabled(false);
+    bool resumed = false;
+    const auto resumeGrids = [this, &resumed] {
+        resumed = true;
+        rawGrid_->setUpdatesEnabled(true);
+        averagesGrid_->setUpdatesEnabled(true);
+        reloadGrids();
+    };
+    try {
+        derived::Zusatzwerteberechnung(raw_, averages_, programDirectory_, interaction_,
+                                       resumeGrids);
+    } catch (const Failure& failure) {
+        if (!resumed) {
+            resumeGrids();
+        }
+        interaction_.error(failure.what());
+    }
+    if (!resumed) {
+        resumeGrids();
+    }
 }
 void TMainForm::ExportBtnClick() {
     if (rawTabActive()) {
