@@ -3,6 +3,7 @@
 #include "averaging/averaging_plan.h"
 #include "averaging/window_averages.h"
 #include "common/messages.h"
+#include "common/progress_scope.h"
 #include "config/raw_table_path.h"
 #include "db/navigation.h"
 
@@ -53,20 +54,6 @@ private:
     long long windows_ = 0;
 };
 
-// Ends the progress display however the run ends.
-class ProgressScope {
-public:
-    ProgressScope(Interaction& interaction, long long maximum) : interaction_(interaction) {
-        interaction_.beginProgress(msg::kAveragingCaption, maximum);
-    }
-    ~ProgressScope() { interaction_.endProgress(); }
-    ProgressScope(const ProgressScope&) = delete;
-    ProgressScope& operator=(const ProgressScope&) = delete;
-
-private:
-    Interaction& interaction_;
-};
-
 void openAverages(Table& raw, Table& averages, const ActiveProgram& program) {
     if (averages.isOpen()) {
         return;
@@ -96,7 +83,7 @@ void Auswertung(Table& raw, Table& averages, const ActiveProgram& program, Date 
     openAverages(raw, averages, program);
     const AveragingPlan plan = planAllChannels(raw, averages, program);
 
-    ProgressScope progress(interaction, range.end - range.start + 1);
+    ProgressScope progress(interaction, msg::kAveragingCaption, range.end - range.start + 1);
     BatchedWrites writes(averages);
     try {
         long long advanced = 0;
