@@ -19,7 +19,7 @@ using testing::runBatchErrors;
 using testing::TempDir;
 
 // One demo station (a year of 10-minute records from 2023) with an averages table for every
-// test of this file.
+// test of this file; its sun-position files are named after the StatNr text "005".
 class DeriveCommand : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -33,21 +33,6 @@ protected:
     }
     static std::string homeOption() { return "--home '" + home->path().string() + "' "; }
     static std::filesystem::path averagesFile() { return home->path() / "db0005AUS.db"; }
-
-    // One averages record for every day of 2023 (as the averaging run leaves them). The sun-
-    // position file is named after the StatNr text "005".
-    static void fillAverages() {
-        Table averages;
-        averages.open(averagesFile());
-        auto transaction = averages.transaction();
-        for (Date day = makeDate(2023, 1, 1); day <= makeDate(2023, 12, 31);
-             day += std::chrono::days(1)) {
-            averages.append();
-            averages.setDateTime(0, atMidnight(day));
-            averages.post();
-        }
-        transaction.commit();
-    }
 
     static TempDir* home;
 };
@@ -64,7 +49,7 @@ TEST_F(DeriveCommand, EmptyAveragesTableStopsWithItsMessage) {
 }
 
 TEST_F(DeriveCommand, DemoStationGetsItsDerivedColumns) {
-    fillAverages();
+    ASSERT_EQ(runBatch(homeOption() + "average").status, 0);
     const auto run = runBatchErrors(homeOption() + "derive");
     ASSERT_EQ(run.status, 0) << run.out;
     EXPECT_NE(run.out.find(std::string(*messageText(msg::kDerivedValuesDone))), std::string::npos);
