@@ -1,54 +1,37 @@
 // The whole derived-values run over a large station, against the time the sqlite3 shell needs
 // to read the station's raw table once.
 //
-//   derived_run STATION_DIR [RUNS]
+//   scripts/bench.sh derived_run [RUNS]      (derived_run STATION_DIR [RUNS])
 //
-// The station is the program directory of a generated station (make-demo --years 10). Its
-// averages table must hold the days; when it holds none, the benchmark adds one record per
-// raw day, which is all the run reads of it. Each timed run starts as a first run does: no
-// sun-position files, no derived columns (restored from a copy of the averages table without
-// them). Measures (median of RUNS, default 3) opening both tables and the run, and the
-// reference `sqlite3 FILE 'select * from T' > /dev/null` in the same run; prints both and their
-// ratio, and the time of a second run over the same data (files there, nothing to write).
+// The station is a generated one (make-demo --years 10) with its daily averages; when its
+// averages table is missing or empty, the averaging run fills it first (once; the table stays).
+// Each timed run starts as a first run does: no sun-position files and no derived columns
+// (restored from a copy of the averages table without them). Measures (median of RUNS, default
+// 3) opening both tables and the run, and the reference `sqlite3 FILE 'select * from T' >
+// /dev/null` in the same run; prints both and their ratio, and the time of a second run over
+// the same data (files there, nothing to write).
 
+#include "averaging/auswertung.h"
 #include "averaging/averages_table.h"
+#include "bench_timing.h"
 #include "common/interaction.h"
 #include "config/active_program_reader.h"
 #include "config/raw_table_path.h"
 #include "db/table.h"
 #include "derived/zusatzwerte.h"
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <sqlite3.h>
 #include <string>
-#include <vector>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::median;
+using bench::secondsSince;
+using bench::timeShell;
 namespace fs = std::filesystem;
-
-double secondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-double timeShell(const std::string& command) {
-    const auto start = Clock::now();
-    if (std::system(command.c_str()) != 0) {
-        std::fprintf(stderr, "failed: %s\n", command.c_str());
-        std::exit(1);
-    }
-    return secondsSince(start);
-}
 
 // Answers every message with OK and notes it, so the benchmark can tell a stopped run.
 class QuietInteraction : public velmo::Interaction {
@@ -81,8 +64,8 @@ bool isDerivedColumn(const std::string& name) {
            name == "PE_W" || name.rfind("PE_H_", 0) == 0;
 }
 
-// The averages table with a record for every raw day and without derived columns, copied to
-// `pristine`.
+// The averages table of the station (averaged first when it has no days), copied to
+// `pristine` without derived columns.
 void preparePristine(velmo::ActiveProgram& program, const fs::path& rawFile,
                      const fs::path& averagesFile, const fs::path& pristine) {
     QuietInteraction quiet;
@@ -94,15 +77,10 @@ void preparePristine(velmo::ActiveProgram& program, const fs::path& rawFile,
     }
     averages.open(averagesFile);
     if (averages.isEmpty()) {
-        auto transaction = averages.transaction();
-        const velmo::Date last = velmo::dateOf(raw.keyAt(raw.recordCount()));
-        for (velmo::Date day = velmo::dateOf(raw.keyAt(1)); day <= last;
-             day += std::chrono::days(1)) {
-            averages.append();
-            averages.setDateTime(0, velmo::atMidnight(day));
-            averages.post();
-        }
-        transaction.commit();
+        std::fprintf(stderr, "averaging the station first ...\n");
+        program.averagesTablePath = averagesFile.string();
+        velmo::Auswertung(raw, averages, program, velmo::dateOf(raw.keyAt(1)),
+                          velmo::dateOf(raw.keyAt(raw.recordCount())), quiet);
     }
     const auto names = averages.fieldNames();
     const std::string table = averages.tableName();
