@@ -12,8 +12,8 @@
 #include "qc/quali_test_lauf.h"
 #include "ui/about_box.h"
 #include "ui/ansicht_quali_dlg.h"
-#include "ui/korrektur_ansicht.h"
 #include "ui/einstellungen_dialog.h"
+#include "ui/korrektur_ansicht.h"
 #include "ui/period_dialog.h"
 #include "ui/qt_text.h"
 #include "ui/table_model.h"
@@ -438,7 +438,21 @@ void TMainForm::setCommandRunning(bool running) {
     }
 }
 void TMainForm::NeuMittelClick() {
-    notAvailable();
+    if (!raw_.isOpen()) {
+        return;
+    }
+    showPage(1);
+    // The grid and the query let go of the table: a table in use is not deleted.
+    averagesModel_->setTable(nullptr);
+    averagesQuery_.close();
+    try {
+        Auswertunganlegen(program_, raw_.path(), averages_, interaction_);
+    } catch (const Failure& failure) {
+        interaction_.error(failure.what());
+    }
+    // A kept table is shown again; a new one stays closed, and the grid shows no records until
+    // the averaging opens it.
+    averagesModel_->setTable(&averages_);
 }
 void TMainForm::PlausiBtnClick() {
     showPage(0);

@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QDateEdit>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -175,6 +177,73 @@ private slots:
         // Day 1 holds 00:10 to the next midnight: records 1..144 with Med 0..143, mean 71,5.
         QCOMPARE(model->data(model->index(0, 2)), QVariant(QStringLiteral("71,5")));
         QVERIFY(interaction.shown().empty());
+    }
+
+    void createAveragesTableAnewAsksFirst() {
+        TempDir dir;
+        writeSessions(dir);
+        writeRawTable(dir, 3 * 144);
+        ScriptedInteraction interaction;
+        velmo::ui::TMainForm window(dir.path(), &interaction);
+        QVERIFY(window.FormCreate());
+        window.showPage(0);
+        {
+            velmo::Table& averages = window.averagesTable();
+            averages.append();
+            averages.setDateTime(0, makeDateTime(2024, 5, 1));
+            averages.post();
+        }
+        window.averagesGrid()->model()->rowCount(); // the grid shows the table
+
+        interaction.answer(velmo::ButtonNo);
+        QVERIFY(QMetaObject::invokeMethod(&window, "NeuMittelClick"));
+        QCOMPARE(interaction.shown().back().icon, velmo::MessageIcon::Question);
+        QCOMPARE(interaction.shown().back().buttons,
+                 velmo::MessageButtons(velmo::ButtonYes | velmo::ButtonNo));
+        QCOMPARE(window.pageControl()->currentIndex(), 1);
+        QCOMPARE(window.averagesGrid()->model()->rowCount(), 1);
+
+        interaction.answer(velmo::ButtonYes);
+        QVERIFY(QMetaObject::invokeMethod(&window, "NeuMittelClick"));
+        QCOMPARE(window.averagesGrid()->model()->rowCount(), 0);
+        velmo::Table reopened;
+        reopened.open(dir / "db0005AUS.db");
+        QCOMPARE(reopened.recordCount(), 0LL);
+        QCOMPARE(reopened.fieldCount(), 5);
+    }
+
+    void menuItemsAsTheUsersKnowThem() {
+        TempDir dir;
+        velmo::ui::TMainForm window(dir.path());
+        QStringList menus;
+        for (QAction* menu : window.menuBar()->actions()) {
+            menus << menu->text();
+        }
+        QCOMPARE(menus, (QStringList{"&Datei", "&Bearbeiten", "&Aktionen", "E&xport", "&Hilfe"}));
+
+        const QList<QAction*> edit = window.menuBar()->actions()[1]->menu()->actions();
+        QStringList editTexts;
+        for (QAction* item : edit) {
+            editTexts << (item->isSeparator() ? QStringLiteral("-") : item->text());
+            QVERIFY(!item->isEnabled() || item->isSeparator());
+        }
+        QCOMPARE(editTexts,
+                 (QStringList{"&Rückgängig", "&Wiederholen <Befehl>", "-", "A&usschneiden",
+                              "&Kopieren", "&Einfügen", "&Inhalte einfügen...", "-", "&Suchen...",
+                              "Erse&tzen...", "&Gehe zu..."}));
+        QCOMPARE(edit[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+        QCOMPARE(edit[5]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_V));
+
+        QStringList actions;
+        for (QAction* item : window.menuBar()->actions()[2]->menu()->actions()) {
+            actions << item->text();
+            QVERIFY(item->isEnabled());
+        }
+        const QStringList expected{
+            "Mittelwerttabelle &neu",    "&Variabilitäts und Plausibilitätstest",
+            "&Zusatzwerte berechnen...", "Mi&ttelwerte berechnen...",
+            "&Rohdaten bearbeiten",      "&Mittelwerte bearbeiten"};
+        QCOMPARE(actions.mid(0, expected.size()), expected);
     }
 };
 
