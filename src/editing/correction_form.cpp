@@ -27,19 +27,13 @@ std::string_view CorrectionForm::fehlerart() const {
 }
 
 bool CorrectionForm::Bereichtest(Interaction& interaction) const {
-    const auto value = readEntry(edit2_, interaction);
-    if (!value) {
-        return false;
-    }
-    if (inMissingBand(*value)) {
-        return true;
-    }
-    if (!withinRange(*value, readLimit(inputs_.minimum), readLimit(inputs_.maximum), interaction)) {
-        return false;
+    const RangeCheck check = checkEntryRange(edit2_, inputs_.minimum, inputs_.maximum, interaction);
+    if (check.verdict != RangeVerdict::InRange) {
+        return check.verdict == RangeVerdict::MissingBand;
     }
     const double limit = inputs_.variabilityLimit;
-    return !(limit < distanceTo(*value, inputs_.previousValue) &&
-             limit < distanceTo(*value, inputs_.nextValue));
+    return !(limit < distanceTo(check.value, inputs_.previousValue) &&
+             limit < distanceTo(check.value, inputs_.nextValue));
 }
 
 void CorrectionForm::showRecord(long long position) {

@@ -36,4 +36,19 @@ bool withinRange(double value, double minimum, double maximum, Interaction& inte
     return true;
 }
 
+RangeCheck checkEntryRange(std::string_view entry, std::string_view minimumLabel,
+                           std::string_view maximumLabel, Interaction& interaction) {
+    const auto value = readEntry(entry, interaction);
+    if (!value) {
+        return {};
+    }
+    if (inMissingBand(*value)) {
+        return {RangeVerdict::MissingBand, *value};
+    }
+    if (!withinRange(*value, readLimit(minimumLabel), readLimit(maximumLabel), interaction)) {
+        return {RangeVerdict::Refused, *value};
+    }
+    return {RangeVerdict::InRange, *value};
+}
+
 } // namespace velmo

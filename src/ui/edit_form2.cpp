@@ -3,6 +3,7 @@
 #include "common/failure.h"
 #include "common/messages.h"
 #include "ui/qt_text.h"
+#include "ui/record_labels.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -14,17 +15,6 @@
 namespace velmo::ui {
 
 namespace {
-
-QLabel* valueLabel(QWidget* parent, const char* name, std::string_view text,
-                   std::string_view hint = {}) {
-    auto* label = new QLabel(qs(text), parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setMinimumWidth(220);
-    if (!hint.empty()) {
-        label->setToolTip(qs(hint));
-    }
-    return label;
-}
 
 QLineEdit* valueBox(QWidget* parent, const char* name, const std::string& text, bool editable) {
     auto* box = new QLineEdit(qs(text), parent);
@@ -38,13 +28,6 @@ QLineEdit* valueBox(QWidget* parent, const char* name, const std::string& text, 
     return box;
 }
 
-QPushButton* pushButton(QWidget* parent, const char* name, std::string_view caption) {
-    auto* button = new QPushButton(qs(caption), parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    return button;
-}
-
 } // namespace
 
 TEditForm2::TEditForm2(CorrectionForm& form, QWidget* parent)
@@ -53,21 +36,19 @@ TEditForm2::TEditForm2(CorrectionForm& form, QWidget* parent)
     setWindowTitle(qs(msg::kCorrectionCaption));
     auto* layout = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
-    quelle_ = valueLabel(this, "RxLabelQuelle", {}, msg::kHintSource);
-    datum_ = valueLabel(this, "RxLabelDatum", {}, msg::kHintRecordOf);
-    merkmal_ = valueLabel(this, "RxLabelMerkmal", {}, msg::kHintValueOf);
+    const RecordLabels labels = addRecordLabels(this, grid);
+    quelle_ = labels.quelle;
+    datum_ = labels.datum;
+    merkmal_ = labels.merkmal;
+    labels.minimum->setText(qs(form.minimum()));
+    labels.maximum->setText(qs(form.maximum()));
     auto* fehler = valueLabel(this, "RxLabelFehler", form.fehlerart());
     fehler->setStyleSheet(QStringLiteral("QLabel { color: red; }"));
     const std::pair<std::string_view, QLabel*> rows[] = {
-        {msg::kLabelSource, quelle_},
-        {msg::kLabelRecordOf, datum_},
-        {msg::kLabelValueOf, merkmal_},
-        {msg::kLabelMinimum, valueLabel(this, "RxLabelMin", form.minimum(), msg::kHintMinimum)},
-        {msg::kLabelMaximum, valueLabel(this, "RxLabelMax", form.maximum(), msg::kHintMaximum)},
         {msg::kLabelVariability, valueLabel(this, "RxLabelVari", form.variabilitaet())},
         {msg::kLabelErrorKind, fehler},
     };
-    int row = 0;
+    int row = grid->rowCount();
     for (const auto& [caption, value] : rows) {
         grid->addWidget(new QLabel(qs(caption), this), row, 0);
         grid->addWidget(value, row, 1);
@@ -80,8 +61,8 @@ TEditForm2::TEditForm2(CorrectionForm& form, QWidget* parent)
     edits_[0] = valueBox(this, "Edit1", form.edit1(), false);
     edits_[1] = valueBox(this, "Edit2", form.edit2(), true);
     edits_[2] = valueBox(this, "Edit3", form.edit3(), false);
-    auto* back = pushButton(this, "Zurueckbutton", msg::kButtonBack);
-    auto* forward = pushButton(this, "Vorwaertsbutton", msg::kButtonForward);
+    auto* back = dialogButton(this, "Zurueckbutton", msg::kButtonBack);
+    auto* forward = dialogButton(this, "Vorwaertsbutton", msg::kButtonForward);
     boxes->addWidget(back);
     for (QLineEdit* box : edits_) {
         boxes->addWidget(box);
@@ -90,10 +71,10 @@ TEditForm2::TEditForm2(CorrectionForm& form, QWidget* parent)
     layout->addLayout(boxes);
 
     auto* buttons = new QHBoxLayout;
-    auto* change = pushButton(this, "ChangeBtn", msg::kButtonAccept);
+    auto* change = dialogButton(this, "ChangeBtn", msg::kButtonAccept);
     change->setDefault(true);
-    auto* skip = pushButton(this, "WeiterBtn", msg::kButtonSkip);
-    auto* cancel = pushButton(this, "CancelBtn", msg::kCancel);
+    auto* skip = dialogButton(this, "WeiterBtn", msg::kButtonSkip);
+    auto* cancel = dialogButton(this, "CancelBtn", msg::kCancel);
     buttons->addStretch();
     buttons->addWidget(change);
     buttons->addWidget(skip);
