@@ -482,6 +482,40 @@ inline constexpr std::string_view kNotANumber = "\"%1\" ist keine gültige Zahl.
 inline constexpr std::string_view kLimitNotANumber =
     "Der Grenzwert \"%1\" ist keine gültige Zahl.";
 
+// --- Editing of raw values and averages, change lists, recalculation -------------------------
+inline constexpr std::string_view kEditFilteredView =
+    "gefilterte Daten können nicht editiert werden !";
+inline constexpr std::string_view kEditNoCell = "Sie haben keine Tabellenzelle markiert!";
+inline constexpr std::string_view kEditCountColumn = "Diese Spalte können Sie nicht editieren !";
+inline constexpr std::string_view kEditNoChannel =
+    "Die Spalte %1 gehört zu keinem Messkanal des aktiven Messprogramms. Ohne zulässigen "
+    "Bereich kann sie nicht editiert werden.";
+inline constexpr std::string_view kEditDerivedColumn =
+    "Die Spalte %1 enthält einen berechneten Zusatzwert. Zusatzwerte können nicht editiert "
+    "werden.";
+inline constexpr std::string_view kEditLabelOldValue = "Alter Wert: ";
+inline constexpr std::string_view kEditLabelNewValue = "neuer Wert: ";
+inline constexpr std::string_view kEditChange = "Ä&ndern";
+inline constexpr std::string_view kChangeListCaption = "Liste der geänderten Werte";
+inline constexpr std::string_view kChangeListColumns[4] = {"Zeitpunkt", "Merkmal", "alter Wert",
+                                                           "Neuer Wert"};
+inline constexpr std::string_view kChangeListUndo = "&Rückgängig";
+inline constexpr std::string_view kChangeListUndoHint =
+    "alte Werte werden wieder in die Datenbank eingetragen";
+inline constexpr std::string_view kChangeListRecalculate = "&Berechnung";
+inline constexpr std::string_view kChangeListRecalculateHint =
+    "Neuberechnung der MIttelwerte durchführen";
+inline constexpr std::string_view kAnimateCaption = "Berechnung";
+inline constexpr std::string_view kAnimateAbort = "&Abbruch";
+inline constexpr std::string_view kAnimateInfo = "&Info";
+// %1 time stamp, %2 field name, %3 old value, %4 new value of the change entry.
+inline constexpr std::string_view kUndoRecordMissing =
+    "Der Datensatz vom %1 ist in der Tabelle nicht mehr vorhanden.\nDie Änderung von %2 "
+    "(alter Wert %3, neuer Wert %4) wurde übersprungen und nicht rückgängig gemacht.";
+// %1 one line per entry: time stamp and field name.
+inline constexpr std::string_view kRecalculationRecordMissing =
+    "Der Datensatz dieser Änderungen ist in der Rohdatentabelle nicht mehr vorhanden; sie wurden "
+    "bei der Neuberechnung übersprungen:\n%1";
 
 // --- Quality control run ----------------------------------------------------------------------
 inline constexpr std::string_view kQualiTestCaption = "Variabiliäts und Plausibilitätstest";
@@ -514,7 +548,8 @@ inline constexpr std::string_view kQcDescription =
     "Datum) mit den angegebenen Feldern (Vorgabe: alle); schreibt Error.log und velmoclc.log und "
     "gibt die Anzahl der gefundenen Fehler aus";
 inline constexpr std::string_view kQcErrorsFound = "Gefundene Fehler: ";
-inline constexpr std::string_view kQcUnknownField = "Dieses Feld steht nicht in der Liste der Messwerte: ";
+inline constexpr std::string_view kQcUnknownField =
+    "Dieses Feld steht nicht in der Liste der Messwerte: ";
 inline constexpr std::string_view kErrorLineInvalid =
     "Die Zeile der Fehlerdatei Error.log ist ungültig: %1";
 inline constexpr std::string_view kQualiValueNotANumber =
