@@ -9,9 +9,14 @@
 #include "config/raw_table_path.h"
 #include "db/query_init.h"
 #include "derived/zusatzwerte.h"
+#include "editing/editable_cell.h"
+#include "editing/recalculation.h"
 #include "qc/quali_test_lauf.h"
 #include "ui/about_box.h"
+#include "ui/animate_dlg.h"
 #include "ui/ansicht_quali_dlg.h"
+#include "ui/edit_form.h"
+#include "ui/edit_list_form.h"
 #include "ui/einstellungen_dialog.h"
 #include "ui/korrektur_ansicht.h"
 #include "ui/period_dialog.h"
@@ -515,19 +520,102 @@ void TMainForm::SetupBtnClick() {
     editStationProperties(this, programDirectory_, interaction_);
 }
 void TMainForm::DatenEditieren1Click() {
-    notAvailable();
+    editSelectedCell(rawGrid_, rawModel_, raw_, program_.rawChanges, ChangeTable::Raw,
+                     filteredView(rawGrid_));
 }
 void TMainForm::RohListeClick() {
-    notAvailable();
+    TEditListForm dialog(
+        program_.rawChanges,
+        [this](std::size_t index) {
+            undoChange(rawGrid_, rawModel_, raw_, program_.rawChanges, ChangeTable::Raw, index);
+        },
+        [this] { NeuBerechnenClick(); }, this);
+    dialog.exec();
 }
 void TMainForm::NeuBerechnenClick() {
-    notAvailable();
+    if (program_.rawChanges.empty() || !raw_.isOpen() || !averages_.isOpen()) {
+        return;
+    }
+    timer1_->stop();
+    showPage(1);
+    setCommandRunning(true);
+    TAnimateDlg dialog(this);
+    AnimateInteraction progress(dialog, interaction_);
+    RecalculationEnd end = RecalculationEnd::Cancelled;
+    try {
+        end = Datenneuberechnen(raw_, averages_, program_, progress);
+    } catch (const Failure& failure) {
+        dialog.hide();
+        interaction_.error(failure.what());
+    }
+    if (end == RecalculationEnd::Completed) {
+        dialog.showFinished();
+    }
+    dialog.hide();
+    // Also after a cancel or a failure the window returns to its normal state.
+    setCommandRunning(false);
+    timer1_->start();
 }
 void TMainForm::DatenEditierenClick() {
-    notAvailable();
+    editSelectedCell(averagesGrid_, averagesModel_, averages_, program_.averageChanges,
+                     ChangeTable::Averages, filteredView(averagesGrid_));
 }
 void TMainForm::MittelListeClick() {
-    notAvailable();
+    TEditListAusForm dialog(
+        program_.averageChanges,
+        [this](std::size_t index) {
+            undoChange(averagesGrid_, averagesModel_, averages_, program_.averageChanges,
+                       ChangeTable::Averages, index);
+        },
+        this);
+    dialog.exec();
+}
+
+bool TMainForm::filteredView(const QTableView* /*grid*/) const {
+    // The grids always show their whole tables until views over them exist.
+    return false;
+}
+
+void TMainForm::editSelectedCell(QTableView* grid, TableModel* model, Table& table,
+                                 ChangeList& changes, ChangeTable kind, bool filtered) {
+    if (!table.isOpen()) {
+        return;
+    }
+    const QModelIndex cell = grid->currentIndex();
+    std::optional<std::string> field;
+    if (cell.isValid() && !table.isEmpty() && cell.column() < table.fieldCount()) {
+        field = table.fieldName(cell.column());
+    }
+    const auto channel = editableChannel(filtered, field, program_.attributes, interaction_);
+    if (!channel) {
+        return;
+    }
+    try {
+        table.setRecordNumber(cell.row() + 1);
+        EditingService service(table, changes, kind);
+        EditForm form(service.formContents(cell.column(), program_.attributes[*channel].second));
+        TEditForm dialog(form, interaction_, this);
+        if (dialog.run()) {
+            service.applyEdit(cell.column(), form);
+        }
+    } catch (const Failure& failure) {
+        interaction_.error(failure.what());
+    }
+    model->recordChanged(table.recordNumber());
+}
+
+void TMainForm::undoChange(QTableView* grid, TableModel* model, Table& table, ChangeList& changes,
+                           ChangeTable kind, std::size_t index) {
+    try {
+        EditingService service(table, changes, kind);
+        if (const auto record = service.undo(index, interaction_)) {
+            model->recordChanged(*record);
+            grid->setCurrentIndex(model->index(static_cast<int>(*record) - 1,
+                                               std::max(grid->currentIndex().column(), 0)));
+        }
+    } catch (const Failure& failure) {
+        interaction_.error(failure.what());
+    }
 }
 void TMainForm::InfoClick() {
     showAboutBox(this);

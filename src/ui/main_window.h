@@ -3,6 +3,7 @@
 #include "config/messprog.h"
 #include "db/table.h"
 #include "db/view_query.h"
+#include "editing/editing_service.h"
 #include "ui/qt_interaction.h"
 
 #include <QMainWindow>
@@ -85,6 +86,14 @@ private:
     void reloadGrids();
     // While a long command runs, the averages grid and the record navigator are hidden.
     void setCommandRunning(bool running);
+    // Raw and averages editing share these: the edit of the grid's selected cell, and the
+    // undo of one entry of the table's change list.
+    void editSelectedCell(QTableView* grid, TableModel* model, Table& table, ChangeList& changes,
+                          ChangeTable kind, bool filteredView);
+    void undoChange(QTableView* grid, TableModel* model, Table& table, ChangeList& changes,
+                    ChangeTable kind, std::size_t index);
+    // Whether a grid shows a filtered view instead of its whole table.
+    bool filteredView(const QTableView* grid) const;
 
     std::filesystem::path programDirectory_;
     QtInteraction boxes_;
