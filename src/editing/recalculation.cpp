@@ -2,6 +2,7 @@
 
 #include "averaging/mittelwerte.h"
 #include "common/messages.h"
+#include "common/progress_scope.h"
 #include "db/navigation.h"
 #include "editing/editing_service.h"
 
@@ -25,29 +26,6 @@ std::string_view withoutTrailingBlanks(std::string_view text) {
     const auto end = text.find_last_not_of(' ');
     return end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
 }
-
-// Ends the progress display when the run leaves by a failure.
-class ProgressScope {
-public:
-    ProgressScope(Interaction& interaction, long long maximum) : interaction_(interaction) {
-        interaction_.beginProgress(msg::kAnimateCaption, maximum);
-    }
-    ~ProgressScope() {
-        if (!ended_) {
-            interaction_.endProgress();
-        }
-    }
-    ProgressScope(const ProgressScope&) = delete;
-    ProgressScope& operator=(const ProgressScope&) = delete;
-    void end() {
-        ended_ = true;
-        interaction_.endProgress();
-    }
-
-private:
-    Interaction& interaction_;
-    bool ended_ = false;
-};
 
 } // namespace
 
@@ -85,7 +63,8 @@ RecalculationEnd Datenneuberechnen(Table& raw, Table& averages, ActiveProgram& p
     if (changes.empty()) {
         return RecalculationEnd::NothingToDo;
     }
-    ProgressScope progress(interaction, static_cast<long long>(changes.size()));
+    ProgressScope progress(interaction, msg::kAnimateCaption,
+                           static_cast<long long>(changes.size()));
     std::string skipped;
     long long lastEnd = 0;
     for (std::size_t k = 0; k < changes.size(); ++k) {
