@@ -97,7 +97,8 @@ bool ViewQuery::next() {
     }
     hasRow_ = statement_.step();
     if (!hasRow_) {
-        statement_.reset();
+        // Releases the read lock; the parameters stay bound for the next reading.
+        sqlite3_reset(statement_.handle());
         return false;
     }
     row_.resize(names_.size());

@@ -42,6 +42,13 @@ TEST(InitQueryRoh, QueriesEveryFieldOverTheWholePeriod) {
     }
     EXPECT_EQ(rows, 288);
     EXPECT_EQ(query.fieldCount(), 9);
+    // Read to its end, the query reads its period again after a rewind (its parameters stay).
+    query.rewind();
+    rows = 0;
+    while (query.next()) {
+        ++rows;
+    }
+    EXPECT_EQ(rows, 288);
 }
 
 TEST(InitQueryRoh, AnEmptyRawTableEndsTheProgramWithAWarning) {
