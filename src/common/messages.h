@@ -416,7 +416,6 @@ inline constexpr std::string_view kTimeZoneUnknown =
 inline constexpr std::string_view kCoordinateIncomplete =
     "Die Angabe im Feld \"%1\" ist unvollständig: \"%2\". Bitte geben Sie alle Ziffern ein.";
 
-
 // --- Quality control: protocol log and Error.log ------------------------------------------
 inline constexpr std::string_view kProtocolLogName = "velmoclc.log";
 inline constexpr std::string_view kErrorLogName = "Error.log";
@@ -479,8 +478,91 @@ inline constexpr std::string_view kButtonSkip = "&Weiter";
 inline constexpr std::string_view kRangeMessage =
     "Überprüfen Sie bitte Ihre Eingabe :\nDer Wert muss zwischen Minimum und Maximum liegen!";
 inline constexpr std::string_view kNotANumber = "\"%1\" ist keine gültige Zahl.";
-inline constexpr std::string_view kLimitNotANumber =
-    "Der Grenzwert \"%1\" ist keine gültige Zahl.";
+inline constexpr std::string_view kLimitNotANumber = "Der Grenzwert \"%1\" ist keine gültige Zahl.";
+
+// --- Column and period views ----------------------------------------------------------------
+inline constexpr std::string_view kViewRawCaption = "Rohdatenexport";
+inline constexpr std::string_view kViewAveragesCaption = "Mittelwertexport";
+inline constexpr std::string_view kViewRawExportCaption = "Rohdaten Export";
+inline constexpr std::string_view kViewAveragesExportCaption = "Mittelwert Export";
+inline constexpr std::string_view kViewMeasuredValues = " Messwerte ";
+inline constexpr std::string_view kViewRawFrom = "von :";
+inline constexpr std::string_view kViewRawTo = "bis :";
+inline constexpr std::string_view kViewAveragesFrom = "Beginn:";
+inline constexpr std::string_view kViewAveragesTo = "Ende:";
+inline constexpr std::string_view kViewPeriod = "Zeitraum:";
+inline constexpr std::string_view kViewSelectAll = "Alle &wählen";
+inline constexpr std::string_view kViewClearAll = "Alle &löschen";
+inline constexpr std::string_view kViewOneColumn = "&Datum / Uhrzeit in einer Spalte";
+inline constexpr std::string_view kViewSeparate = "Datum und &Uhrzeit getrennt";
+// The period choices, in the order of the list.
+inline constexpr std::string_view kPeriodCustom = "Benutzerdefiniert";
+inline constexpr std::string_view kPeriodDay = "Tag";
+inline constexpr std::string_view kPeriodWeek = "Woche";
+inline constexpr std::string_view kPeriodMonth = "Monat";
+inline constexpr std::string_view kPeriodQuarter = "Quartal";
+inline constexpr std::string_view kPeriodYear = "Jahr";
+inline constexpr std::string_view kPeriodToEnd = "Bis Datenbankende";
+inline constexpr std::string_view kPeriodWhole = "Gesamte Datenbank";
+inline constexpr std::string_view kViewStartAfterEnd =
+    "Das Anfangsdatum muss zeitlich vor dem Enddatum liegen!";
+inline constexpr std::string_view kViewDateOutside =
+    "Das ausgewählte Datum liegt ausserhalb der Daten!";
+// Captions of the derived columns in the averages view.
+inline constexpr std::string_view kCaptionSunrise = "Sonnenaufgang";
+inline constexpr std::string_view kCaptionSunset = "Sonnenuntergang";
+inline constexpr std::string_view kCaptionDayLength = "Tageslänge";
+inline constexpr std::string_view kCaptionSunshine = "Sonnenscheindauer";
+inline constexpr std::string_view kCaptionEvapVegetation = "Verdunstung über Vegetation";
+inline constexpr std::string_view kCaptionEvapWater = "Verdunstung über Wasser";
+inline constexpr std::string_view kCaptionHaudeRA = "Haude Verdunstung Rasen";
+inline constexpr std::string_view kCaptionHaudeWI = "Haude Verdunstung Wiese";
+inline constexpr std::string_view kCaptionHaudeFW = "Haude Verdunstung Fichtenwald";
+inline constexpr std::string_view kCaptionHaudeBW = "Haude Verdunstung Buchenwald";
+inline constexpr std::string_view kCaptionHaudeMA = "Haude Verdunstung Mais";
+inline constexpr std::string_view kCaptionHaudeZR = "Haude Verdunstung Zuckerrüben";
+inline constexpr std::string_view kCaptionHaudeWW = "Haude Verdunstung Winterweizen";
+inline constexpr std::string_view kCaptionHaudeWG = "Haude Verdunstung Wintergerste";
+inline constexpr std::string_view kCaptionHaudeHA = "Haude Verdunstung Hafer";
+inline constexpr std::string_view kCaptionHaudeRO = "Haude Verdunstung Roggen";
+// The name of a column check box: "Checkbox" and the field index.
+inline constexpr std::string_view kCheckboxName = "Checkbox";
+// A column that has no check box in the view (batch option --columns).
+inline constexpr std::string_view kViewUnknownColumn = "Diese Spalte kann nicht gewählt werden: %1";
+
+// --- Exports ----------------------------------------------------------------------------------
+inline constexpr std::string_view kExportDialogTitle = "Export";
+inline constexpr std::string_view kExportDefaultExtension = "ASC";
+// File type lists as "text|pattern" pairs.
+inline constexpr std::string_view kExportRawFilter = "Text (Tabs getrennt) (*.txt)|*.TXT";
+inline constexpr std::string_view kExportAveragesFilter =
+    "Textdatei (Tabs getrennt) (*.txt)|*.TXT|LDE-Wetterdatei (*.txt)|*.TXT";
+inline constexpr std::string_view kExportDone = "Daten wurden nach %1 exportiert.";
+inline constexpr std::string_view kExportCannotWrite =
+    "Die Exportdatei %1 kann nicht geschrieben werden: %2";
+inline constexpr std::string_view kExportNotANumber =
+    "Der Wert \"%1\" im Feld %2 ist keine Zahl; der Export wurde abgebrochen.";
+inline constexpr std::string_view kExportNotADate =
+    "Der Schlüssel \"%1\" ist kein gültiges Datum; der Export wurde abgebrochen.";
+inline constexpr std::string_view kExportRawDateHeader = "Datum";
+inline constexpr std::string_view kExportRawTimeHeader = "Zeit";
+inline constexpr std::string_view kWeatherFileFirstLine = "LAND-DATA EUROSOFT";
+inline constexpr std::string_view kWeatherFileRadiationSum = "GS_SUM";
+
+// --- Batch commands export-raw and export-averages --------------------------------------------
+inline constexpr std::string_view kExportRawUsage =
+    "export-raw --out DATEI [--columns F1,F2,...] [--from D] [--to D] [--layout one|separate]";
+inline constexpr std::string_view kExportRawDescription =
+    "exportiert Spalten und Zeitraum der Rohdatentabelle als Text mit Tabulatoren "
+    "(Vorgabe: alle Spalten, gesamte Datenbank, Datum und Uhrzeit in einer Spalte)";
+inline constexpr std::string_view kExportAveragesUsage =
+    "export-averages --out DATEI [--columns F1,F2,...] [--from D] [--to D] [--format text|lde]";
+inline constexpr std::string_view kExportAveragesDescription =
+    "exportiert Spalten und Zeitraum der Mittelwerttabelle als Text mit Tabulatoren oder als "
+    "LDE-Wetterdatei (Vorgabe: alle Spalten, gesamte Datenbank, Text)";
+inline constexpr std::string_view kExportBadDate = "Kein gültiges Datum (dd.mm.yyyy): %1";
+inline constexpr std::string_view kExportBadChoice = "Unbekannter Wert für %1: %2";
+inline constexpr std::string_view kExportOutMissing = "Die Option --out fehlt.";
 
 // --- Editing of raw values and averages, change lists, recalculation -------------------------
 inline constexpr std::string_view kEditFilteredView =
