@@ -32,6 +32,23 @@ std::optional<Date> CommandContext::takeDateOption(const std::string& name) {
     return date;
 }
 
+std::optional<std::vector<std::string>> CommandContext::takeListOption(const std::string& name) {
+    const auto text = takeOption(name);
+    if (!text) {
+        return std::nullopt;
+    }
+    std::vector<std::string> items;
+    std::size_t start = 0;
+    while (start <= text->size()) {
+        const auto end = std::min(text->find(',', start), text->size());
+        if (end > start) {
+            items.push_back(text->substr(start, end - start));
+        }
+        start = end + 1;
+    }
+    return items;
+}
+
 std::optional<int> CommandContext::takeIntegerOption(const std::string& name, int low, int high) {
     const auto text = takeOption(name);
     if (!text) {

@@ -27,6 +27,8 @@ struct CommandContext {
     std::optional<Date> takeDateOption(const std::string& name);
     // Takes "--name N" out of the options, N a whole number from low to high; else UsageError.
     std::optional<int> takeIntegerOption(const std::string& name, int low, int high);
+    // Takes "--name A,B,C" out of the options as its items (empty items dropped).
+    std::optional<std::vector<std::string>> takeListOption(const std::string& name);
     // Takes "--name" out of the options.
     bool takeFlag(const std::string& name);
     // Throws UsageError when options are left over.

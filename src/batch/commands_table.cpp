@@ -9,6 +9,8 @@ int runMakeDemo(CommandContext& context);
 int runAverage(CommandContext& context);
 int runDerive(CommandContext& context);
 int runQc(CommandContext& context);
+int runExportRaw(CommandContext& context);
+int runExportAverages(CommandContext& context);
 
 // Each command lives in a file of its own; this table names them for dispatch and help.
 const std::vector<Command>& commands() {
@@ -20,6 +22,10 @@ const std::vector<Command>& commands() {
         {"derive", msg::kDeriveUsage.data(), msg::kDeriveDescription.data(), runDerive},
         {"make-demo", msg::kMakeDemoUsage.data(), msg::kMakeDemoDescription.data(), runMakeDemo},
         {"qc", msg::kQcUsage.data(), msg::kQcDescription.data(), runQc},
+        {"export-raw", msg::kExportRawUsage.data(), msg::kExportRawDescription.data(),
+         runExportRaw},
+        {"export-averages", msg::kExportAveragesUsage.data(),
+         msg::kExportAveragesDescription.data(), runExportAverages},
     };
     return table;
 }

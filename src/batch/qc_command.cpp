@@ -17,19 +17,6 @@ namespace velmo::batch {
 
 namespace {
 
-std::vector<std::string> splitAtCommas(const std::string& text) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        const auto end = std::min(text.find(',', start), text.size());
-        if (end > start) {
-            parts.push_back(text.substr(start, end - start));
-        }
-        start = end + 1;
-    }
-    return parts;
-}
-
 // The set-up dialog as the options fill it.
 class OptionDialog : public QualiTestDialog {
 public:
@@ -65,10 +52,7 @@ private:
 int runQc(CommandContext& context) {
     const auto from = context.takeDateOption("--from");
     const auto to = context.takeDateOption("--to");
-    std::optional<std::vector<std::string>> fields;
-    if (const auto list = context.takeOption("--fields")) {
-        fields = splitAtCommas(*list);
-    }
+    const auto fields = context.takeListOption("--fields");
     context.requireNoMore();
 
     ActiveProgram program = readActiveProgram(context.home);

@@ -560,8 +560,6 @@ inline constexpr std::string_view kExportAveragesUsage =
 inline constexpr std::string_view kExportAveragesDescription =
     "exportiert Spalten und Zeitraum der Mittelwerttabelle als Text mit Tabulatoren oder als "
     "LDE-Wetterdatei (Vorgabe: alle Spalten, gesamte Datenbank, Text)";
-inline constexpr std::string_view kExportBadDate = "Kein gültiges Datum (dd.mm.yyyy): %1";
-inline constexpr std::string_view kExportBadChoice = "Unbekannter Wert für %1: %2";
 inline constexpr std::string_view kExportOutMissing = "Die Option --out fehlt.";
 
 // --- Editing of raw values and averages, change lists, recalculation -------------------------
