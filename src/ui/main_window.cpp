@@ -11,16 +11,20 @@
 #include "derived/zusatzwerte.h"
 #include "editing/editable_cell.h"
 #include "editing/recalculation.h"
+#include "export/export_run.h"
 #include "qc/quali_test_lauf.h"
 #include "ui/about_box.h"
 #include "ui/animate_dlg.h"
+#include "ui/ansicht_dialog.h"
 #include "ui/ansicht_quali_dlg.h"
 #include "ui/edit_form.h"
 #include "ui/edit_list_form.h"
 #include "ui/einstellungen_dialog.h"
+#include "ui/export_save.h"
 #include "ui/korrektur_ansicht.h"
 #include "ui/period_dialog.h"
 #include "ui/qt_text.h"
+#include "ui/query_model.h"
 #include "ui/table_model.h"
 
 #include <QAction>
@@ -194,8 +198,8 @@ void TMainForm::buildMenu() {
     addAction(averages, msg::kMenuChangeList, &TMainForm::MittelListeClick);
 
     QMenu* exports = menuBar()->addMenu(qs(msg::kMenuExport));
-    addAction(exports, msg::kMenuExportRaw, &TMainForm::ExportRohClick);
-    addAction(exports, msg::kMenuExportAverages, &TMainForm::ExportMittelClick);
+    addAction(exports, msg::kMenuExportRaw, &TMainForm::Export1Click);
+    addAction(exports, msg::kMenuExportAverages, &TMainForm::Mittelwerttabelle1Click);
 
     QMenu* help = menuBar()->addMenu(qs(msg::kMenuHelp));
     addAction(help, msg::kMenuHelpInfo, &TMainForm::InfoClick);
@@ -290,19 +294,28 @@ void TMainForm::buildPages() {
 
     rawModel_ = new TableModel(this);
     averagesModel_ = new TableModel(this);
-    for (auto [grid, model] : {std::pair{rawGrid_, rawModel_}, {averagesGrid_, averagesModel_}}) {
-        grid->setModel(model);
-        // The grid's current row is the table's current record.
-        connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-                [model = model](const QModelIndex& current) {
-                    Table* table = model->table();
-                    if (current.isValid() && table != nullptr && table->isOpen() &&
-                        table->state() == Table::State::Browse) {
-                        table->setRecordNumber(current.row() + 1);
-                    }
-                });
-    }
+    setGridModel(rawGrid_, rawModel_);
+    setGridModel(averagesGrid_, averagesModel_);
     connect(pageControl_, &QTabWidget::currentChanged, this, &TMainForm::PageControl1Change);
+}
+
+void TMainForm::setGridModel(QTableView* grid, QAbstractItemModel* model) {
+    QItemSelectionModel* previous = grid->selectionModel();
+    grid->setModel(model);
+    delete previous;
+    auto* tableModel = qobject_cast<TableModel*>(model);
+    if (tableModel == nullptr) {
+        return;
+    }
+    // The grid's current row is the table's current record.
+    connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [tableModel](const QModelIndex& current) {
+                Table* table = tableModel->table();
+                if (current.isValid() && table != nullptr && table->isOpen() &&
+                    table->state() == Table::State::Browse) {
+                    table->setRecordNumber(current.row() + 1);
+                }
+            });
 }
 
 void TMainForm::buildStatusBar() {
@@ -504,16 +517,70 @@ void TMainForm::BerechnungsSpeedButton1Click() {
 }
 void TMainForm::ExportBtnClick() {
     if (rawTabActive()) {
-        ExportRohClick();
+        Export1Click();
     } else {
-        ExportMittelClick();
+        Mittelwerttabelle1Click();
     }
 }
-void TMainForm::ExportRohClick() {
-    notAvailable();
+void TMainForm::Export1Click() {
+    showPage(0);
+    if (!raw_.isOpen() || !ShowAnsichtRoh(this, msg::kViewRawExportCaption, raw_, rawQuery_,
+                                          program_.attributes, interaction_, rawLayout_)) {
+        return;
+    }
+    showView(0);
+    saveExport(this, interaction_, programDirectory_, program_.averagesTablePath,
+               msg::kExportRawFilter, [this](const std::filesystem::path& file, int) {
+                   exportRawFile(rawQuery_, rawLayout_, file);
+               });
+    showWholeTable(0);
 }
-void TMainForm::ExportMittelClick() {
-    notAvailable();
+void TMainForm::Mittelwerttabelle1Click() {
+    showPage(1);
+    if (!averages_.isOpen() || !ShowAnsicht(this, msg::kViewAveragesExportCaption, averages_,
+                                            averagesQuery_, program_.attributes, interaction_)) {
+        return;
+    }
+    showView(1);
+    saveExport(this, interaction_, programDirectory_, program_.averagesTablePath,
+               msg::kExportAveragesFilter, [this](const std::filesystem::path& file, int fileType) {
+                   exportAveragesFile(averagesQuery_,
+                                      fileType == 1 ? MittelFormat::LdeWetterdatei
+                                                    : MittelFormat::Text,
+                                      raw_, programDirectory_, file);
+               });
+    showWholeTable(1);
+}
+void TMainForm::showView(int page) {
+    const bool raw = page == 0;
+    QueryModel*& model = raw ? rawViewModel_ : averagesViewModel_;
+    delete model;
+    model = new QueryModel(raw ? rawQuery_ : averagesQuery_, this);
+    setGridModel(raw ? rawGrid_ : averagesGrid_, model);
+    (raw ? rawViewFiltered_ : averagesViewFiltered_) = true;
+}
+void TMainForm::showWholeTable(int page) {
+    const bool raw = page == 0;
+    try {
+        if (raw) {
+            InitQueryRoh(raw_, rawQuery_, interaction_);
+        } else {
+            InitQueryMittel(averages_, program_.averagesTablePath, averagesQuery_, interaction_);
+        }
+    } catch (const Failure& failure) {
+        interaction_.error(failure.what());
+    }
+    QTableView* grid = raw ? rawGrid_ : averagesGrid_;
+    TableModel* tableModel = raw ? rawModel_ : averagesModel_;
+    setGridModel(grid, tableModel);
+    tableModel->reload();
+    if (tableModel->rowCount() > 0) {
+        grid->setCurrentIndex(tableModel->index(0, 0));
+    }
+    QueryModel*& viewModel = raw ? rawViewModel_ : averagesViewModel_;
+    delete viewModel;
+    viewModel = nullptr;
+    (raw ? rawViewFiltered_ : averagesViewFiltered_) = false;
 }
 void TMainForm::SetupBtnClick() {
     // Saved properties take effect at the next start: the run-wide state is not re-read.
@@ -571,9 +638,8 @@ void TMainForm::MittelListeClick() {
     dialog.exec();
 }
 
-bool TMainForm::filteredView(const QTableView* /*grid*/) const {
-    // The grids always show their whole tables until views over them exist.
-    return false;
+bool TMainForm::filteredView(const QTableView* grid) const {
+    return grid == rawGrid_ ? rawViewFiltered_ : grid == averagesGrid_ && averagesViewFiltered_;
 }
 
 void TMainForm::editSelectedCell(QTableView* grid, TableModel* model, Table& table,

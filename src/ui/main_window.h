@@ -4,11 +4,13 @@
 #include "db/table.h"
 #include "db/view_query.h"
 #include "editing/editing_service.h"
+#include "export/ansicht.h"
 #include "ui/qt_interaction.h"
 
 #include <QMainWindow>
 #include <filesystem>
 
+class QAbstractItemModel;
 class QAction;
 class QLabel;
 class QMenu;
@@ -19,6 +21,7 @@ class QToolBar;
 
 namespace velmo::ui {
 
+class QueryModel;
 class TableModel;
 
 // The main window: the frame of every command of the system.
@@ -43,6 +46,13 @@ public:
     void showPage(int index);
     // Status panels 3 and 4 (every 200 ms).
     void DBGridRohColEnter();
+    // Whether the grid shows the rows of its view query instead of the whole table (set by
+    // "&OK" of a view dialog, cleared when the grid returns to the table). Editing is refused
+    // while it is set.
+    bool rawViewFiltered() const { return rawViewFiltered_; }
+    bool averagesViewFiltered() const { return averagesViewFiltered_; }
+    // The raw date/time layout the raw view dialog stored last.
+    DatumZeitLayout rawExportLayout() const { return rawLayout_; }
 
 public slots:
     // The commands of the menu, the speed bar and the popup menus.
@@ -51,8 +61,8 @@ public slots:
     void PlausiBtnClick();
     void BerechnungsSpeedButton1Click();
     void ExportBtnClick();
-    void ExportRohClick();
-    void ExportMittelClick();
+    void Export1Click();
+    void Mittelwerttabelle1Click();
     void SetupBtnClick();
     void DatenEditieren1Click();
     void RohListeClick();
@@ -94,6 +104,12 @@ private:
                     ChangeTable kind, std::size_t index);
     // Whether a grid shows a filtered view instead of its whole table.
     bool filteredView(const QTableView* grid) const;
+    // The grid shows the model; only a table's rows move the table's current record.
+    void setGridModel(QTableView* grid, QAbstractItemModel* model);
+    // Views: the grid of a tab shows the rows of its view query, or its whole table again
+    // (`InitQueryRoh` / `InitQueryMittel`).
+    void showView(int page);
+    void showWholeTable(int page);
 
     std::filesystem::path programDirectory_;
     QtInteraction boxes_;
@@ -105,6 +121,11 @@ private:
     ViewQuery averagesQuery_;
     TableModel* rawModel_ = nullptr;
     TableModel* averagesModel_ = nullptr;
+    QueryModel* rawViewModel_ = nullptr;
+    QueryModel* averagesViewModel_ = nullptr;
+    bool rawViewFiltered_ = false;
+    bool averagesViewFiltered_ = false;
+    DatumZeitLayout rawLayout_ = DatumZeitLayout::EineSpalte;
     int shownPage_ = 0;
     bool pageByProgram_ = false;
     QTabWidget* pageControl_ = nullptr;
