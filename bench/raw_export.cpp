@@ -1,0 +1,103 @@
+// The raw export of every column of a large raw table, against the sqlite3 shell writing the
+// same table as tab-separated text.
+//
+//   raw_export FILE [RUNS]
+//
+// Measures (median of RUNS, default 3) the export as "Rohdatentabelle..." writes it with every
+// box ticked and the period "Gesamte Datenbank": the view query opened, every row written with
+// its time stamp and every value as "%.1f" with ",". The reference is
+// `sqlite3 -separator TAB FILE 'select * from T' > out.txt`, timed in the same run. Prints
+// both and their ratio; the target is a ratio of at most 1.
+
+#include "export/ansicht.h"
+#include "export/export_run.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+double timeShell(const std::string& command) {
+    const auto start = Clock::now();
+    if (std::system(command.c_str()) != 0) {
+        std::fprintf(stderr, "failed: %s\n", command.c_str());
+        std::exit(1);
+    }
+    return secondsSince(start);
+}
+
+double exportAll(const std::string& file, const std::filesystem::path& out) {
+    const auto start = Clock::now();
+    velmo::Table raw;
+    raw.open(file);
+    velmo::Ansicht view(velmo::ViewTable::Raw, raw, {});
+    view.Button3Click();
+    velmo::ViewQuery query;
+    view.apply(raw, query);
+    velmo::exportRawFile(query, velmo::DatumZeitLayout::EineSpalte, out);
+    return secondsSince(start);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "Aufruf: raw_export DATEI [LAEUFE]\n");
+        return 2;
+    }
+    const std::string file = argv[1];
+    const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
+    const std::filesystem::path folder = std::filesystem::path(file).parent_path();
+    const std::filesystem::path ours = folder / "bench-export.ASC";
+    const std::filesystem::path theirs = folder / "bench-sqlite.txt";
+    std::string tableName;
+    long long records = 0;
+    int columns = 0;
+    {
+        velmo::Table table;
+        table.open(file);
+        tableName = table.tableName();
+        records = table.recordCount();
+        columns = table.fieldCount();
+    }
+    const std::string reference = "sqlite3 -separator \"$(printf '\\t')\" '" + file +
+                                  "' 'select * from \"" + tableName + "\"' > '" + theirs.string() +
+                                  "'";
+
+    timeShell(reference); // warm the file cache for both sides
+    std::vector<double> referenceTimes;
+    std::vector<double> exportTimes;
+    for (int i = 0; i < runs; ++i) {
+        referenceTimes.push_back(timeShell(reference));
+        exportTimes.push_back(exportAll(file, ours));
+    }
+    const double sqliteSeconds = median(referenceTimes);
+    const double exportSeconds = median(exportTimes);
+    const double ratio = exportSeconds / sqliteSeconds;
+    std::printf("records x columns:   %lld x %d\n", records, columns);
+    std::printf("sqlite3 -separator TAB select * : %.3f s (%lld bytes)\n", sqliteSeconds,
+                static_cast<long long>(std::filesystem::file_size(theirs)));
+    std::printf("raw export, all columns:         %.3f s (%lld bytes)\n", exportSeconds,
+                static_cast<long long>(std::filesystem::file_size(ours)));
+    std::printf("ratio:               %.3f (target <= 1) %s\n", ratio,
+                ratio <= 1.0 ? "OK" : "NOT REACHED");
+    std::filesystem::remove(ours);
+    std::filesystem::remove(theirs);
+    return ratio <= 1.0 ? 0 : 1;
+}
