@@ -1,46 +1,32 @@
 // The raw export of every column of a large raw table, against the sqlite3 shell writing the
 // same table as tab-separated text.
 //
-//   raw_export FILE [RUNS]
+//   raw_export DIR [RUNS]
 //
-// Measures (median of RUNS, default 3) the export as "Rohdatentabelle..." writes it with every
-// box ticked and the period "Gesamte Datenbank": the view query opened, every row written with
-// its time stamp and every value as "%.1f" with ",". The reference is
-// `sqlite3 -separator TAB FILE 'select * from T' > out.txt`, timed in the same run. Prints
-// both and their ratio; the target is a ratio of at most 1.
+// DIR is a station folder (sessions.ini and its raw table), e.g. from
+// `scripts/bench.sh raw_export`. Measures (median of RUNS, default 3) the export as
+// "Rohdatentabelle..." writes it with every box ticked and the period "Gesamte Datenbank": the view
+// query opened, every row written with its time stamp and every value as "%.1f" with ",". The
+// reference is `sqlite3 -separator TAB FILE 'select * from T' > out.txt`, timed in the same run.
+// Prints both and their ratio; the target is a ratio of at most 1.
 
+#include "bench_timing.h"
+#include "config/active_program_reader.h"
+#include "config/raw_table_path.h"
 #include "export/ansicht.h"
 #include "export/export_run.h"
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double secondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-double timeShell(const std::string& command) {
-    const auto start = Clock::now();
-    if (std::system(command.c_str()) != 0) {
-        std::fprintf(stderr, "failed: %s\n", command.c_str());
-        std::exit(1);
-    }
-    return secondsSince(start);
-}
+using bench::Clock;
+using bench::median;
+using bench::secondsSince;
+using bench::timeShell;
 
 double exportAll(const std::string& file, const std::filesystem::path& out) {
     const auto start = Clock::now();
@@ -58,10 +44,12 @@ double exportAll(const std::string& file, const std::filesystem::path& out) {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "Aufruf: raw_export DATEI [LAEUFE]\n");
+        std::fprintf(stderr, "Aufruf: raw_export STATIONSORDNER [LAEUFE]\n");
         return 2;
     }
-    const std::string file = argv[1];
+    const std::string file =
+        velmo::resolveRawTablePath(argv[1], velmo::readActiveProgram(argv[1]).rawTablePath)
+            .string();
     const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
     const std::filesystem::path folder = std::filesystem::path(file).parent_path();
     const std::filesystem::path ours = folder / "bench-export.ASC";
