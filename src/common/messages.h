@@ -485,14 +485,14 @@ inline constexpr std::string_view kViewRawCaption = "Rohdatenexport";
 inline constexpr std::string_view kViewAveragesCaption = "Mittelwertexport";
 inline constexpr std::string_view kViewRawExportCaption = "Rohdaten Export";
 inline constexpr std::string_view kViewAveragesExportCaption = "Mittelwert Export";
-inline constexpr std::string_view kViewMeasuredValues = " Messwerte ";
+inline constexpr std::string_view kMeasuredValuesGroup = " Messwerte ";
 inline constexpr std::string_view kViewRawFrom = "von :";
 inline constexpr std::string_view kViewRawTo = "bis :";
 inline constexpr std::string_view kViewAveragesFrom = "Beginn:";
 inline constexpr std::string_view kViewAveragesTo = "Ende:";
 inline constexpr std::string_view kViewPeriod = "Zeitraum:";
-inline constexpr std::string_view kViewSelectAll = "Alle &wählen";
-inline constexpr std::string_view kViewClearAll = "Alle &löschen";
+inline constexpr std::string_view kSelectAll = "Alle &wählen";
+inline constexpr std::string_view kClearAll = "Alle &löschen";
 inline constexpr std::string_view kViewOneColumn = "&Datum / Uhrzeit in einer Spalte";
 inline constexpr std::string_view kViewSeparate = "Datum und &Uhrzeit getrennt";
 // The period choices, in the order of the list.
@@ -599,9 +599,6 @@ inline constexpr std::string_view kRecalculationRecordMissing =
 
 // --- Quality control run ----------------------------------------------------------------------
 inline constexpr std::string_view kQualiTestCaption = "Variabiliäts und Plausibilitätstest";
-inline constexpr std::string_view kQualiMeasuredValues = " Messwerte ";
-inline constexpr std::string_view kQualiSelectAll = "Alle &wählen";
-inline constexpr std::string_view kQualiClearAll = "Alle &löschen";
 inline constexpr std::string_view kCalendarTitle = "Wählen Sie ein Datum";
 inline constexpr std::string_view kQkMissing =
     "Die für den Variabilitätstest benötigten Qualitätskontrolleigenschaften der\rMesswerte "

@@ -50,7 +50,7 @@ TAnsichtDialog::TAnsichtDialog(ViewTable kind, const Table& table, ViewQuery& qu
     setWindowTitle(qs(raw ? msg::kViewRawCaption : msg::kViewAveragesCaption));
     auto* layout = new QVBoxLayout(this);
 
-    auto* group = new QGroupBox(qs(msg::kViewMeasuredValues), this);
+    auto* group = new QGroupBox(qs(msg::kMeasuredValuesGroup), this);
     auto* groupLayout = new QVBoxLayout(group);
     auto* scroll = new QScrollArea(group);
     scroll->setObjectName(QStringLiteral("ScrollBox1"));
@@ -97,8 +97,8 @@ TAnsichtDialog::TAnsichtDialog(ViewTable kind, const Table& table, ViewQuery& qu
         buttons->addWidget(button);
         return button;
     };
-    auto* all = addButton(msg::kViewSelectAll, "Button3");
-    auto* none = addButton(msg::kViewClearAll, "Button4");
+    auto* all = addButton(msg::kSelectAll, "Button3");
+    auto* none = addButton(msg::kClearAll, "Button4");
     buttons->addStretch();
     auto* ok = addButton(msg::kOkButton, "OKBtn");
     ok->setDefault(true);

@@ -46,7 +46,7 @@ TAnsichtQualiDlg1::TAnsichtQualiDlg1(QualiTestLauf& lauf, QWidget* parent)
     setWindowTitle(qs(msg::kQualiTestCaption));
     auto* layout = new QVBoxLayout(this);
 
-    auto* group = new QGroupBox(qs(msg::kQualiMeasuredValues), this);
+    auto* group = new QGroupBox(qs(msg::kMeasuredValuesGroup), this);
     auto* groupLayout = new QVBoxLayout(group);
     list_ = new QListWidget(group);
     list_->setObjectName(QStringLiteral("QualiCheckBox1"));
@@ -63,8 +63,8 @@ TAnsichtQualiDlg1::TAnsichtQualiDlg1(QualiTestLauf& lauf, QWidget* parent)
     layout->addLayout(period);
 
     auto* selection = new QHBoxLayout;
-    auto* all = pushButton(this, "AllesButton1", msg::kQualiSelectAll);
-    auto* none = pushButton(this, "LoeschenButton1", msg::kQualiClearAll);
+    auto* all = pushButton(this, "AllesButton1", msg::kSelectAll);
+    auto* none = pushButton(this, "LoeschenButton1", msg::kClearAll);
     selection->addWidget(all);
     selection->addWidget(none);
     selection->addStretch();
