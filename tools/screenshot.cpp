@@ -1,4 +1,4 @@
-// velmoclc-screenshot DIR OUT.png [WIDTH HEIGHT]: starts the main window on the station folder
+// velmoclc-screenshot DIR OUT.png [WIDTH HEIGHT [TAB]]: starts the main window on the station folder
 // DIR exactly as the desktop program does, lets it settle and saves a picture of it.
 
 #include "ui/main_window.h"
@@ -10,7 +10,7 @@
 int main(int argc, char** argv) {
     if (argc < 3) {
         std::fprintf(stderr,
-                     "Aufruf: velmoclc-screenshot STATIONSORDNER BILD.png [BREITE HOEHE]\n");
+                     "Aufruf: velmoclc-screenshot STATIONSORDNER BILD.png [BREITE HOEHE [REITER]]\n");
         return 2;
     }
     QApplication application(argc, argv);
@@ -22,6 +22,9 @@ int main(int argc, char** argv) {
     velmo::ui::TMainForm window(argv[1]);
     if (!window.FormCreate()) {
         return 1;
+    }
+    if (argc > 5) {
+        window.showPage(std::atoi(argv[5]));
     }
     window.resize(width, height);
     window.show();
