@@ -7,6 +7,7 @@ packages=(
   g++ cmake ninja-build pkgconf
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libsqlite3-dev sqlite3
+  pxlib-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
   clang-format

@@ -11,6 +11,7 @@ int runDerive(CommandContext& context);
 int runQc(CommandContext& context);
 int runExportRaw(CommandContext& context);
 int runExportAverages(CommandContext& context);
+int runImport(CommandContext& context);
 
 // Each command lives in a file of its own; this table names them for dispatch and help.
 const std::vector<Command>& commands() {
@@ -26,6 +27,7 @@ const std::vector<Command>& commands() {
          runExportRaw},
         {"export-averages", msg::kExportAveragesUsage.data(),
          msg::kExportAveragesDescription.data(), runExportAverages},
+        {"import", msg::kImportUsage.data(), msg::kImportDescription.data(), runImport},
     };
     return table;
 }

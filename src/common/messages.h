@@ -632,6 +632,87 @@ inline constexpr std::string_view kErrorLineInvalid =
 inline constexpr std::string_view kQualiValueNotANumber =
     "Der Wert \"%1\" im Feld %2 des Datensatzes %3 ist keine gültige Zahl.";
 
+// --- Import of logger files into the raw table ----------------------------------------------
+// Placeholders %1, %2, ... are filled in by fillIn().
+inline constexpr std::string_view kMenuImportRaw = "Rohdaten &importieren...";
+inline constexpr std::string_view kImportDialogCaption = "Rohdaten importieren";
+inline constexpr std::string_view kImportFileFilter =
+    "Messdaten (*.csv *.txt *.dat *.asc *.db);;Alle Dateien (*)";
+inline constexpr std::string_view kImportUsage =
+    "import DATEI... [--format auto|csv|toa5|paradox] [--map QUELLE=FELD,...] "
+    "[--on-duplicate skip|replace|fail] [--dry-run]";
+inline constexpr std::string_view kImportDescription =
+    "liest Dateien der Datenlogger (Text mit Trennzeichen, TOA5, Paradox-Tabellen) in die "
+    "Rohdatentabelle des aktiven Messprogramms; legt sie an, wenn sie fehlt. Vorhandene "
+    "Zeitstempel werden übersprungen, ersetzt oder lassen den Import scheitern; ein Fehler "
+    "lässt die Tabelle unverändert";
+inline constexpr std::string_view kImportNoFiles = "Es fehlt die zu importierende Datei.";
+// A bad line of an input file: file, line number, reason.
+inline constexpr std::string_view kImportLineError = "%1, Zeile %2: %3";
+// A bad record of a Paradox table: file, record number, reason.
+inline constexpr std::string_view kImportRecordError = "%1, Datensatz %2: %3";
+inline constexpr std::string_view kImportNothingImported = "\nEs wurde nichts importiert.";
+inline constexpr std::string_view kImportBadStamp =
+    "Der Zeitstempel \"%1\" hat kein bekanntes Format (erwartet: tt.mm.jjjj hh:nn[:ss], "
+    "jjjj-mm-tt hh:mm[:ss] oder jjjj-mm-ttThh:mm[:ss]).";
+inline constexpr std::string_view kImportBadDate = "Das Datum \"%1\" hat kein bekanntes Format.";
+inline constexpr std::string_view kImportBadTime =
+    "Die Uhrzeit \"%1\" hat kein bekanntes Format (erwartet: hh:nn oder hh:nn:ss).";
+inline constexpr std::string_view kImportNotANumber =
+    "Der Wert \"%1\" in der Spalte %2 ist keine Zahl.";
+inline constexpr std::string_view kImportFieldCount =
+    "Die Zeile hat %1 Felder, die Kopfzeile nennt %2 Spalten.";
+inline constexpr std::string_view kImportStampTwice =
+    "Der Zeitstempel %1 kommt in diesem Import mehrmals vor.";
+inline constexpr std::string_view kImportStampExists =
+    "Der Zeitstempel %1 ist in der Rohdatentabelle schon vorhanden.";
+inline constexpr std::string_view kImportNoHeader = "Die Kopfzeile mit den Spaltennamen fehlt.";
+inline constexpr std::string_view kImportEmptyColumnName = "Die Spalte %1 der Kopfzeile hat keinen Namen.";
+inline constexpr std::string_view kImportNotToa5 =
+    "Die Datei ist keine TOA5-Datei: Die erste Zeile beginnt nicht mit \"TOA5\".";
+inline constexpr std::string_view kImportToa5HeaderShort =
+    "Die TOA5-Datei endet innerhalb der vier Kopfzeilen.";
+inline constexpr std::string_view kImportNoStampColumn = "Es fehlt die Spalte %1.";
+inline constexpr std::string_view kImportCannotOpen = "Die Datei %1 kann nicht gelesen werden.";
+inline constexpr std::string_view kImportParadoxCannotOpen =
+    "Die Paradox-Tabelle %1 kann nicht geöffnet werden.";
+inline constexpr std::string_view kImportParadoxNoStamp =
+    "Die Paradox-Tabelle %1 hat kein Feld Zeit vom Typ Zeitstempel oder Datum.";
+inline constexpr std::string_view kImportParadoxBadRecord =
+    "Der Datensatz kann nicht gelesen werden.";
+inline constexpr std::string_view kImportParadoxNoStampValue = "Das Feld Zeit ist leer.";
+inline constexpr std::string_view kImportNoColumnMapped =
+    "%1: Keine Spalte der Datei gehört zu einem Feld der Rohdatentabelle.";
+inline constexpr std::string_view kImportMapUnknownField =
+    "Die Zuordnung %1=%2 nennt ein Feld, das die Rohdatentabelle nicht hat.";
+inline constexpr std::string_view kImportMapBadItem =
+    "Die Zuordnung \"%1\" hat nicht die Form QUELLE=FELD.";
+inline constexpr std::string_view kImportFieldTwice =
+    "%1: Die Spalten %2 und %3 gehören beide zum Feld %4.";
+inline constexpr std::string_view kImportCancelled = "Der Import wurde abgebrochen.";
+inline constexpr std::string_view kImportProgressCaption = "Rohdaten werden importiert...";
+// The section of sessions.ini that ties logger column names to raw fields: the program's
+// section name followed by this text ("[Demostation.Import]", lines "AirT_Avg=t2m___Med").
+inline constexpr std::string_view kImportMappingSectionSuffix = ".Import";
+
+// The summary of an import.
+inline constexpr std::string_view kImportSummaryDryRun = "Probelauf: Es wurde nichts importiert.";
+inline constexpr std::string_view kImportSummaryTableCreated = "Die Rohdatentabelle wurde angelegt: %1";
+inline constexpr std::string_view kImportSummaryRead = "Gelesene Datensätze: %1";
+inline constexpr std::string_view kImportSummaryImported = "Importiert: %1";
+inline constexpr std::string_view kImportSummaryNew = "Neu: %1";
+inline constexpr std::string_view kImportSummaryReplaced = "Ersetzt: %1";
+inline constexpr std::string_view kImportSummarySkipped = "Übersprungen (Zeitstempel schon vorhanden): %1";
+inline constexpr std::string_view kImportSummaryDuplicates = "Zeitstempel schon vorhanden: %1";
+inline constexpr std::string_view kImportSummaryFirst = "Erster Zeitstempel: %1";
+inline constexpr std::string_view kImportSummaryLast = "Letzter Zeitstempel: %1";
+inline constexpr std::string_view kImportSummaryGaps = "Lücken länger als %1 Minuten: %2";
+inline constexpr std::string_view kImportSummaryGap = "  nach %1 bis %2 (%3 Datensätze fehlen)";
+inline constexpr std::string_view kImportSummaryMoreGaps = "  ... und %1 weitere";
+inline constexpr std::string_view kImportSummaryNoInterval =
+    "Lücken: nicht geprüft, das Messintervall (Mittelwertzeit) fehlt.";
+inline constexpr std::string_view kImportSummaryIgnored = "Übergangene Spalten (keinem Feld zugeordnet): %1";
+
 } // namespace msg
 
 // The text with %1, %2, ... replaced by the arguments in order.

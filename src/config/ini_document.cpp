@@ -166,6 +166,29 @@ std::optional<std::string> IniDocument::value(std::string_view section,
     return cutToCharacters(fromFile(stored), kMaxValueLength);
 }
 
+std::vector<std::string> IniDocument::keys(std::string_view section) const {
+    std::vector<std::string> names;
+    const auto header = findSection(toFile(section));
+    if (!header) {
+        return names;
+    }
+    const std::size_t end = sectionEnd(*header);
+    for (std::size_t i = *header + 1; i < end; ++i) {
+        const auto name = keyName(lines_[i].text);
+        if (!name) {
+            continue;
+        }
+        const std::string utf8 = fromFile(*name);
+        const bool seen = std::any_of(names.begin(), names.end(), [&](const std::string& other) {
+            return sameName(toFile(other), *name);
+        });
+        if (!seen) {
+            names.push_back(utf8);
+        }
+    }
+    return names;
+}
+
 std::string IniDocument::text(std::string_view section, std::string_view key,
                               std::string_view defaultValue) const {
     return value(section, key).value_or(std::string(defaultValue));

@@ -34,6 +34,10 @@ public:
     // value that is no such integer gives the default.
     int integer(std::string_view section, std::string_view key, int defaultValue) const;
 
+    // The key names of a section in file order (the first of duplicates only); empty when the
+    // section is missing.
+    std::vector<std::string> keys(std::string_view section) const;
+
     // Replaces the value in place (the text up to and including "=" stays as it was), or
     // appends "key=value" after the last key of the section, or appends the section to the
     // end. Throws Failure for names or values that would break the line structure.
