@@ -12,6 +12,7 @@
 #include "editing/editable_cell.h"
 #include "editing/recalculation.h"
 #include "export/export_run.h"
+#include "importing/raw_import.h"
 #include "qc/quali_test_lauf.h"
 #include "ui/about_box.h"
 #include "ui/animate_dlg.h"
@@ -29,6 +30,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
@@ -157,6 +159,7 @@ QAction* TMainForm::addAction(QMenu* menu, std::string_view caption, void (TMain
 
 void TMainForm::buildMenu() {
     QMenu* file = menuBar()->addMenu(qs(msg::kMenuFile));
+    addAction(file, msg::kMenuImportRaw, &TMainForm::ImportRohClick);
     addAction(file, msg::kMenuFileQuit, &TMainForm::BeendenClick);
 
     QMenu* edit = menuBar()->addMenu(qs(msg::kMenuEdit));
@@ -535,6 +538,37 @@ void TMainForm::Export1Click() {
                });
     showWholeTable(0);
 }
+
+void TMainForm::ImportRohClick() {
+    const auto rawFile = resolveRawTablePath(programDirectory_, program_.rawTablePath);
+    const QStringList names = QFileDialog::getOpenFileNames(
+        this, qs(msg::kImportDialogCaption), QString::fromStdString(rawFile.parent_path().string()),
+        qs(msg::kImportFileFilter));
+    std::vector<std::filesystem::path> files;
+    for (const QString& name : names) {
+        files.emplace_back(name.toStdString());
+    }
+    if (!files.empty()) {
+        importRaw(files);
+    }
+}
+
+void TMainForm::importRaw(const std::vector<std::filesystem::path>& files) {
+    showPage(0);
+    timer1_->stop();
+    try {
+        const ImportSummary summary = importRawFiles(programDirectory_, files, {}, interaction_);
+        interaction_.information(summaryText(summary));
+    } catch (const Failure& failure) {
+        interaction_.error(failure.what());
+    }
+    if (raw_.isOpen()) {
+        raw_.refresh();
+    }
+    reloadGrids();
+    timer1_->start();
+}
+
 void TMainForm::Mittelwerttabelle1Click() {
     showPage(1);
     if (!averages_.isOpen() || !ShowAnsicht(this, msg::kViewAveragesExportCaption, averages_,

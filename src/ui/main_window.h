@@ -70,7 +70,13 @@ public slots:
     void DatenEditierenClick();
     void MittelListeClick();
     void InfoClick();
+    void ImportRohClick();
     void BeendenClick() { close(); }
+
+public:
+    // Imports the files into the raw table, shows the summary (or the failure) and the raw
+    // grid with the new records. ImportRohClick asks for the files first.
+    void importRaw(const std::vector<std::filesystem::path>& files);
 
 protected:
     bool event(QEvent* event) override;
