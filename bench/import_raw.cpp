@@ -11,6 +11,7 @@
 // with the CREATE statement of DIR's raw table. Prints the medians of RUNS (default 3) and
 // their ratio.
 
+#include "bench_timing.h"
 #include "common/interaction.h"
 #include "config/active_program_reader.h"
 #include "config/raw_table_path.h"
@@ -26,22 +27,12 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double secondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
+using bench::Clock;
+using bench::median;
+using bench::secondsSince;
 
 void run(const std::string& command) {
-    if (std::system(command.c_str()) != 0) {
-        std::fprintf(stderr, "failed: %s\n", command.c_str());
-        std::exit(1);
-    }
+    bench::timeShell(command);
 }
 
 std::string quoted(const std::filesystem::path& path) {
@@ -109,10 +100,9 @@ int main(int argc, char** argv) {
         records = summary.added;
 
         const auto reference = work / "ref.db";
-        start = Clock::now();
-        run("sqlite3 " + quoted(reference) + " \"" + create + "\" \".import --csv --skip 1 " +
-            csv.string() + " " + rawFile.stem().string() + "\"");
-        shell.push_back(secondsSince(start));
+        shell.push_back(bench::timeShell("sqlite3 " + quoted(reference) + " \"" + create +
+                                         "\" \".import --csv --skip 1 " + csv.string() + " " +
+                                         rawFile.stem().string() + "\""));
     }
     std::filesystem::remove_all(work);
     const double oursSeconds = median(ours);

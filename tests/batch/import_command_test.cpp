@@ -1,4 +1,5 @@
 #include "batch_runner.h"
+#include "support/golden_file.h"
 #include "support/temp_dir.h"
 
 #include <cstdlib>
@@ -31,72 +32,41 @@ std::string tableText(const std::filesystem::path& file, const std::string& sql)
     return text;
 }
 
-// The columns of the demo table as SQL: the time stamp and every value with one decimal, as
-// the raw export writes them ("%.1f" with the decimal comma, "#NV" as -999,0).
-std::string exportColumns(const std::filesystem::path& file, bool forExport) {
-    const std::string columns = tableText(
-        file,
-        "SELECT group_concat(name, ',') FROM pragma_table_info('db0005') WHERE name <> 'Zeit'");
-    std::string sql;
-    std::size_t start = 0;
-    const std::string names = columns.substr(0, columns.size() - 1);
-    while (start <= names.size()) {
-        const auto comma = names.find(',', start);
-        const std::string name = names.substr(start, comma - start);
-        const std::string value = "(CASE WHEN typeof(\"" + name +
-                                  "\") IN ('real','integer') THEN \"" + name + "\" ELSE -999 END)";
-        sql += forExport ? " || char(9) || replace(printf('%.1f', " + value + "), '.', ',')"
-                         : " || '|' || printf('%.1f', " + value + ")";
-        if (comma == std::string::npos) {
-            break;
-        }
-        start = comma + 1;
-    }
-    return sql;
-}
-
-// The demo station rebuilt from a delimited export of itself: a fresh station folder with the
-// same sessions.ini and no raw table imports the export and holds the same records.
-TEST(ImportCommand, DemoStationRebuiltFromItsDelimitedExport) {
+// The demo station rebuilt from a delimited export of itself: the raw export (both layouts)
+// imported into a fresh station folder with the same sessions.ini and no raw table holds the
+// same records, so that exporting the rebuilt station gives the same file byte for byte.
+TEST(ImportCommand, DemoStationRebuiltFromItsRawExport) {
     TempDir original;
     ASSERT_EQ(runBatch("make-demo '" + original.path().string() + "'").status, 0);
-    const auto table = original / "db0005.db";
-    const std::string header = tableText(
-        table, "SELECT 'Datum' || char(9) || 'Zeit' || char(9) || group_concat(name, char(9)) "
-               "FROM pragma_table_info('db0005') WHERE name <> 'Zeit'");
-    const std::string lines =
-        tableText(table, "SELECT strftime('%d.%m.%Y', Zeit) || char(9) || strftime('%H:%M', Zeit)" +
-                             exportColumns(table, true) + " FROM db0005 ORDER BY Zeit");
-    {
-        std::ofstream out(original / "export.txt", std::ios::binary);
-        out << header.substr(0, header.size() - 1) << "\r\n";
-        for (std::size_t start = 0; start < lines.size();) {
-            const auto end = lines.find('\n', start);
-            out << lines.substr(start, end - start) << "\r\n";
-            start = end + 1;
-        }
+    const std::string count = tableText(original / "db0005.db", "SELECT count(*) FROM db0005");
+    for (const std::string layout : {"one", "separate"}) {
+        const auto exportTo = [&](const std::filesystem::path& home,
+                                  const std::filesystem::path& file) {
+            const auto run = runBatch("--home '" + home.string() + "' export-raw --out '" +
+                                      file.string() + "' --layout " + layout);
+            ASSERT_EQ(run.status, 0) << run.out;
+        };
+        const auto exported = original / ("export-" + layout + ".txt");
+        exportTo(original.path(), exported);
+
+        TempDir rebuilt;
+        std::filesystem::copy_file(original / "sessions.ini", rebuilt / "sessions.ini");
+        const auto run =
+            runBatch("--home '" + rebuilt.path().string() + "' import '" + exported.string() + "'");
+        ASSERT_EQ(run.status, 0) << layout << ": " << run.out;
+        EXPECT_NE(run.out.find("Importiert: " + count), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find("Erster Zeitstempel: 01.01.2023 00:10"), std::string::npos)
+            << run.out;
+        EXPECT_NE(run.out.find("Letzter Zeitstempel: 01.01.2024 00:00"), std::string::npos)
+            << run.out;
+        // The demo's gaps show in the summary.
+        EXPECT_EQ(run.out.find("Lücken länger als 10 Minuten: 0\n"), std::string::npos) << run.out;
+
+        const auto again = rebuilt / "again.txt";
+        exportTo(rebuilt.path(), again);
+        EXPECT_TRUE(testing::sameBytes(testing::readBytes(again), testing::readBytes(exported)))
+            << layout;
     }
-
-    TempDir rebuilt;
-    std::filesystem::copy_file(original / "sessions.ini", rebuilt / "sessions.ini");
-    const auto run = runBatch("--home '" + rebuilt.path().string() + "' import '" +
-                              (original / "export.txt").string() + "'");
-    ASSERT_EQ(run.status, 0) << run.out;
-    const std::string count = tableText(table, "SELECT count(*) FROM db0005");
-    EXPECT_NE(run.out.find("Importiert: " + count), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("Erster Zeitstempel: 01.01.2023 00:10"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("Letzter Zeitstempel: 01.01.2024 00:00"), std::string::npos) << run.out;
-
-    const std::string expected = tableText(table, "SELECT Zeit" + exportColumns(table, false) +
-                                                      " FROM db0005 ORDER BY Zeit");
-    const std::string actual =
-        tableText(rebuilt / "db0005.db",
-                  "SELECT Zeit" + exportColumns(table, false) + " FROM db0005 ORDER BY Zeit");
-    EXPECT_EQ(actual.size(), expected.size());
-    EXPECT_TRUE(actual == expected);
-    // The demo's whole-day gap shows in the summary.
-    EXPECT_NE(run.out.find("Lücken länger als 10 Minuten: "), std::string::npos);
-    EXPECT_EQ(run.out.find("Lücken länger als 10 Minuten: 0\n"), std::string::npos) << run.out;
 }
 
 TEST(ImportCommand, OptionsAndFailures) {
