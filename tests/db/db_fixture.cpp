@@ -2,6 +2,7 @@
 
 #include "db/field_naming.h"
 #include "db/table.h"
+#include "support/temp_dir.h"
 
 namespace velmo::testing {
 
@@ -31,6 +32,18 @@ void makeRawTable(const std::filesystem::path& file, const std::vector<std::stri
         table.post();
     }
     transaction.commit();
+}
+
+void writeOneChannelStation(const std::filesystem::path& directory, DateTime first, DateTime last) {
+    writeBytes(directory / "sessions.ini",
+               "[Allgemein]\r\nAktiv=Station1\r\n\r\n[Station1]\r\n"
+               "Bezeichnung=Versuchsfeld Nord\r\nStatNr=007\r\n"
+               "StatName=Teststation\r\nDBPfad=db0005.db\r\n"
+               "Mittelwertzeit=10\r\n"
+               "MW1=\"t2m,LT,Lufttemperatur,x,0,$00,\"0,00\",\"0,00\",\"-40,00\","
+               "\"50,00\"\"\r\n");
+    makeRawTable(directory / "db0005.db", {"t2m  "},
+                 last < first ? std::vector<DateTime>{} : stampsEvery(first, last, 10));
 }
 
 std::vector<DateTime> stampsEvery(DateTime first, DateTime last, int minutes) {

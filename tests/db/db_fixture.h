@@ -14,6 +14,11 @@ namespace velmo::testing {
 void makeRawTable(const std::filesystem::path& file, const std::vector<std::string>& codes,
                   const std::vector<DateTime>& stamps);
 
+// A station folder for the widget tests: sessions.ini (title "Versuchsfeld Nord", StatNr 007,
+// station name "Teststation", record interval 10, one channel t2m with the range -40 to 50)
+// and its raw table db0005.db with records every 10 minutes from first to last inclusive.
+void writeOneChannelStation(const std::filesystem::path& directory, DateTime first, DateTime last);
+
 // Stamps every `minutes` from first to last inclusive.
 std::vector<DateTime> stampsEvery(DateTime first, DateTime last, int minutes);
 

@@ -28,16 +28,8 @@ namespace {
 // A station folder: channel t2m with the range -40 to 50; raw records every 10 minutes from
 // 01.05.2024 00:10 for three days; record i has t2m___Med = i.
 void writeStation(const TempDir& dir) {
-    velmo::testing::writeBytes(dir / "sessions.ini",
-                               "[Allgemein]\r\nAktiv=Station1\r\n\r\n[Station1]\r\n"
-                               "Bezeichnung=Versuchsfeld Nord\r\nStatNr=007\r\n"
-                               "StatName=Teststation\r\nDBPfad=db0005.db\r\n"
-                               "Mittelwertzeit=10\r\n"
-                               "MW1=\"t2m,LT,Lufttemperatur,x,0,$00,\"0,00\",\"0,00\",\"-40,00\","
-                               "\"50,00\"\"\r\n");
-    const auto first = makeDateTime(2024, 5, 1, 0, 10);
-    velmo::testing::makeRawTable(dir / "db0005.db", {"t2m  "},
-                                 velmo::testing::stampsEvery(first, makeDateTime(2024, 5, 4), 10));
+    velmo::testing::writeOneChannelStation(dir.path(), makeDateTime(2024, 5, 1, 0, 10),
+                                           makeDateTime(2024, 5, 4));
 }
 
 constexpr int kMedColumn = 2; // Zeit, t2m___Min, t2m___Med, t2m___Max, t2m___Anz

@@ -18,14 +18,8 @@ namespace {
 
 // A station whose raw table holds three records of 01.05.2024 00:10 to 00:30, channel t2m.
 void writeStation(const TempDir& dir) {
-    velmo::testing::writeBytes(dir / "sessions.ini",
-                               "[Allgemein]\r\nAktiv=Station1\r\n\r\n[Station1]\r\n"
-                               "DBPfad=db0005.db\r\nMittelwertzeit=10\r\n"
-                               "MW1=\"t2m,LT,Lufttemperatur,x,0,$00,\"0,00\",\"0,00\",\"-40,00\","
-                               "\"50,00\"\"\r\n");
-    velmo::testing::makeRawTable(dir / "db0005.db", {"t2m  "},
-                                 velmo::testing::stampsEvery(makeDateTime(2024, 5, 1, 0, 10),
-                                                             makeDateTime(2024, 5, 1, 0, 30), 10));
+    velmo::testing::writeOneChannelStation(dir.path(), makeDateTime(2024, 5, 1, 0, 10),
+                                           makeDateTime(2024, 5, 1, 0, 30));
 }
 
 } // namespace

@@ -21,24 +21,12 @@ using velmo::testing::TempDir;
 
 namespace {
 
-// A station folder: sessions.ini naming the raw table db0005.db with one channel t2m.
-void writeSessions(const TempDir& dir) {
-    velmo::testing::writeBytes(dir / "sessions.ini",
-                               "[Allgemein]\r\nAktiv=Station1\r\n\r\n[Station1]\r\n"
-                               "Bezeichnung=Versuchsfeld Nord\r\nStatNr=007\r\n"
-                               "StatName=Teststation\r\nDBPfad=db0005.db\r\n"
-                               "Mittelwertzeit=10\r\n"
-                               "MW1=\"t2m,LT,Lufttemperatur,x,0,$00,\"0,00\",\"0,00\",\"-40,00\","
-                               "\"50,00\"\"\r\n");
-}
-
-void writeRawTable(const TempDir& dir, int records) {
+// A station folder with the one-channel test station and `records` raw records every 10
+// minutes from 01.05.2024 00:10.
+void writeStation(const TempDir& dir, int records) {
     const auto first = makeDateTime(2024, 5, 1, 0, 10);
-    velmo::testing::makeRawTable(
-        dir / "db0005.db", {"t2m  "},
-        records == 0 ? std::vector<velmo::DateTime>{}
-                     : velmo::testing::stampsEvery(
-                           first, first + std::chrono::minutes(10 * (records - 1)), 10));
+    velmo::testing::writeOneChannelStation(dir.path(), first,
+                                           first + std::chrono::minutes(10 * (records - 1)));
 }
 
 } // namespace
@@ -48,7 +36,8 @@ class MainWindowTest : public QObject {
 private slots:
     void missingRawTableEndsTheProgram() {
         TempDir dir;
-        writeSessions(dir);
+        writeStation(dir, 1);
+        std::filesystem::remove(dir / "db0005.db");
         ScriptedInteraction interaction;
         velmo::ui::TMainForm window(dir.path(), &interaction);
         QVERIFY(!window.FormCreate());
@@ -62,8 +51,7 @@ private slots:
 
     void emptyRawTableEndsTheProgram() {
         TempDir dir;
-        writeSessions(dir);
-        writeRawTable(dir, 0);
+        writeStation(dir, 0);
         ScriptedInteraction interaction;
         velmo::ui::TMainForm window(dir.path(), &interaction);
         QVERIFY(!window.FormCreate());
@@ -72,8 +60,7 @@ private slots:
 
     void missingAveragesTableIsCreatedAndShown() {
         TempDir dir;
-        writeSessions(dir);
-        writeRawTable(dir, 300);
+        writeStation(dir, 300);
         ScriptedInteraction interaction;
         velmo::ui::TMainForm window(dir.path(), &interaction);
         QVERIFY(window.FormCreate());
@@ -93,8 +80,7 @@ private slots:
 
     void captionAndStatusPanels() {
         TempDir dir;
-        writeSessions(dir);
-        writeRawTable(dir, 144);
+        writeStation(dir, 144);
         ScriptedInteraction interaction;
         velmo::ui::TMainForm window(dir.path(), &interaction);
         QVERIFY(window.FormCreate());
@@ -115,8 +101,7 @@ private slots:
 
     void pendingRawChangesHoldTabAndWindow() {
         TempDir dir;
-        writeSessions(dir);
-        writeRawTable(dir, 144);
+        writeStation(dir, 144);
         ScriptedInteraction interaction;
         velmo::ui::TMainForm window(dir.path(), &interaction);
         QVERIFY(window.FormCreate());
@@ -142,9 +127,8 @@ private slots:
 
     void averagingRunFromThePeriodDialog() {
         TempDir dir;
-        writeSessions(dir);
         // 00:10 of 1 May to 00:00 of 4 May: three whole days.
-        writeRawTable(dir, 3 * 144);
+        writeStation(dir, 3 * 144);
         ScriptedInteraction interaction;
         velmo::ui::TMainForm window(dir.path(), &interaction);
         QVERIFY(window.FormCreate());
@@ -181,8 +165,7 @@ private slots:
 
     void createAveragesTableAnewAsksFirst() {
         TempDir dir;
-        writeSessions(dir);
-        writeRawTable(dir, 3 * 144);
+        writeStation(dir, 3 * 144);
         ScriptedInteraction interaction;
         velmo::ui::TMainForm window(dir.path(), &interaction);
         QVERIFY(window.FormCreate());
