@@ -33,4 +33,13 @@ inline double timeShell(const std::string& command) {
     return secondsSince(start);
 }
 
+// The reference command: the sqlite3 shell reading every record of a table once, e.g.
+// sqlite3 'FILE' 'select * from "T"' > /dev/null.
+inline std::string sqliteSelectAll(const std::string& file, const std::string& table,
+                                   const std::string& destination = "/dev/null",
+                                   const std::string& options = "") {
+    return "sqlite3 " + options + (options.empty() ? "" : " ") + "'" + file +
+           "' 'select * from \"" + table + "\"' > " + destination;
+}
+
 } // namespace bench

@@ -81,8 +81,7 @@ int main(int argc, char** argv) {
         table.open(file);
         tableName = table.tableName();
     }
-    const std::string reference =
-        "sqlite3 '" + file + "' 'select * from \"" + tableName + "\"' > /dev/null";
+    const std::string reference = bench::sqliteSelectAll(file, tableName);
 
     timeShell(reference); // warm the file cache for both sides
     std::vector<double> referenceTimes;

@@ -146,8 +146,7 @@ int main(int argc, char** argv) {
         averages.open(pristine.string().c_str());
         days = averages.recordCount();
     }
-    const std::string reference =
-        "sqlite3 '" + rawFile.string() + "' 'select * from \"" + tableName + "\"' > /dev/null";
+    const std::string reference = bench::sqliteSelectAll(rawFile.string(), tableName);
 
     timeShell(reference); // warm the file cache for both sides
     std::vector<double> referenceTimes;

@@ -71,8 +71,7 @@ int main(int argc, char** argv) {
     const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
     const auto rawFile =
         velmo::resolveRawTablePath(home, velmo::readActiveProgram(home).rawTablePath);
-    const std::string reference = "sqlite3 '" + rawFile.string() + "' 'select * from \"" +
-                                  rawFile.stem().string() + "\"' > /dev/null";
+    const std::string reference = bench::sqliteSelectAll(rawFile.string(), rawFile.stem().string());
 
     std::vector<double> referenceSeconds;
     std::vector<double> runSeconds;

@@ -64,9 +64,8 @@ int main(int argc, char** argv) {
         records = table.recordCount();
         columns = table.fieldCount();
     }
-    const std::string reference = "sqlite3 -separator \"$(printf '\\t')\" '" + file +
-                                  "' 'select * from \"" + tableName + "\"' > '" + theirs.string() +
-                                  "'";
+    const std::string reference = bench::sqliteSelectAll(
+        file, tableName, "'" + theirs.string() + "'", "-separator \"$(printf '\\t')\"");
 
     timeShell(reference); // warm the file cache for both sides
     std::vector<double> referenceTimes;
