@@ -50,18 +50,26 @@ std::optional<std::string> derivedCaption(const std::string& fieldName) {
 
 std::optional<std::string> channelCaption(const std::string& fieldName,
                                           const AttributeList& attributes) {
-    std::optional<std::string> caption;
-    for (const auto& [code, merkmal] : attributes) {
-        const std::string bare = removeBlanks(merkmal.code);
-        // A blank code would occur in every name.
-        if (!bare.empty() && fieldName.find(bare) != std::string::npos) {
-            caption = padRight(fieldName, kChannelNameWidth) + "(" + merkmal.description + ")";
-        }
+    const TMerkmal* channel = channelOfField(fieldName, attributes);
+    if (channel == nullptr) {
+        return std::nullopt;
     }
-    return caption;
+    return padRight(fieldName, kChannelNameWidth) + "(" + channel->description + ")";
 }
 
 } // namespace
+
+const TMerkmal* channelOfField(std::string_view fieldName, const AttributeList& attributes) {
+    const TMerkmal* found = nullptr;
+    for (const auto& [code, merkmal] : attributes) {
+        const std::string bare = removeBlanks(merkmal.code);
+        // A blank code would occur in every name.
+        if (!bare.empty() && fieldName.find(bare) != std::string_view::npos) {
+            found = &merkmal;
+        }
+    }
+    return found;
+}
 
 std::string columnCaption(const std::string& fieldName, const std::string& boxName,
                           const AttributeList& attributes, ViewTable table) {

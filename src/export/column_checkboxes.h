@@ -3,6 +3,7 @@
 #include "config/messprog.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace velmo {
@@ -25,6 +26,10 @@ enum class ViewTable { Raw, Averages };
 // other field by the box's name.
 std::string columnCaption(const std::string& fieldName, const std::string& boxName,
                           const AttributeList& attributes, ViewTable table);
+
+// The channel a field belongs to: the last channel whose blank-free code occurs in the field
+// name, or none.
+const TMerkmal* channelOfField(std::string_view fieldName, const AttributeList& attributes);
 
 // `BuildCheckboxes`: one unticked box for every field after the key (field 0) whose name holds
 // no "Anz", in field order.
