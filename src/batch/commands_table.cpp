@@ -12,6 +12,9 @@ int runQc(CommandContext& context);
 int runExportRaw(CommandContext& context);
 int runExportAverages(CommandContext& context);
 int runImport(CommandContext& context);
+#ifdef VELMO_WITH_CHARTS
+int runPlot(CommandContext& context);
+#endif
 
 // Each command lives in a file of its own; this table names them for dispatch and help.
 const std::vector<Command>& commands() {
@@ -28,6 +31,9 @@ const std::vector<Command>& commands() {
         {"export-averages", msg::kExportAveragesUsage.data(),
          msg::kExportAveragesDescription.data(), runExportAverages},
         {"import", msg::kImportUsage.data(), msg::kImportDescription.data(), runImport},
+#ifdef VELMO_WITH_CHARTS
+        {"plot", msg::kPlotUsage.data(), msg::kPlotDescription.data(), runPlot},
+#endif
     };
     return table;
 }

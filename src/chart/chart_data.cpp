@@ -61,6 +61,15 @@ double usualStep(const std::vector<double>& times) {
     return *middle;
 }
 
+TimeRange fullRange(const ChartData& data) {
+    if (data.times.empty()) {
+        return {0.0, 1.0};
+    }
+    const double margin =
+        data.times.front() == data.times.back() ? std::max(data.step, 3600.0) : 0.0;
+    return {data.times.front() - margin, data.times.back() + margin};
+}
+
 ChartData loadChartData(ViewQuery& query) {
     ChartData data;
     const int fields = query.fieldCount();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chart/screen_reduction.h"
 #include "db/field_value.h"
 #include "db/view_query.h"
 
@@ -26,6 +27,9 @@ struct ChartData {
 // The chart value of a field: a number, NaN for a missing value (none, -999 and below, which
 // includes -999.9, or the text "#NV"), and a clock text "hh:mm:ss" as hours of the day.
 double chartValue(const FieldValue& value);
+
+// The span of all rows; a single row gets an hour (or a step) on each side.
+TimeRange fullRange(const ChartData& data);
 
 // Reads every row of the opened query from its first row on.
 ChartData loadChartData(ViewQuery& query);

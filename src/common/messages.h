@@ -667,7 +667,8 @@ inline constexpr std::string_view kImportStampTwice =
 inline constexpr std::string_view kImportStampExists =
     "Der Zeitstempel %1 ist in der Rohdatentabelle schon vorhanden.";
 inline constexpr std::string_view kImportNoHeader = "Die Kopfzeile mit den Spaltennamen fehlt.";
-inline constexpr std::string_view kImportEmptyColumnName = "Die Spalte %1 der Kopfzeile hat keinen Namen.";
+inline constexpr std::string_view kImportEmptyColumnName =
+    "Die Spalte %1 der Kopfzeile hat keinen Namen.";
 inline constexpr std::string_view kImportNotToa5 =
     "Die Datei ist keine TOA5-Datei: Die erste Zeile beginnt nicht mit \"TOA5\".";
 inline constexpr std::string_view kImportToa5HeaderShort =
@@ -697,12 +698,14 @@ inline constexpr std::string_view kImportMappingSectionSuffix = ".Import";
 
 // The summary of an import.
 inline constexpr std::string_view kImportSummaryDryRun = "Probelauf: Es wurde nichts importiert.";
-inline constexpr std::string_view kImportSummaryTableCreated = "Die Rohdatentabelle wurde angelegt: %1";
+inline constexpr std::string_view kImportSummaryTableCreated =
+    "Die Rohdatentabelle wurde angelegt: %1";
 inline constexpr std::string_view kImportSummaryRead = "Gelesene Datensätze: %1";
 inline constexpr std::string_view kImportSummaryImported = "Importiert: %1";
 inline constexpr std::string_view kImportSummaryNew = "Neu: %1";
 inline constexpr std::string_view kImportSummaryReplaced = "Ersetzt: %1";
-inline constexpr std::string_view kImportSummarySkipped = "Übersprungen (Zeitstempel schon vorhanden): %1";
+inline constexpr std::string_view kImportSummarySkipped =
+    "Übersprungen (Zeitstempel schon vorhanden): %1";
 inline constexpr std::string_view kImportSummaryDuplicates = "Zeitstempel schon vorhanden: %1";
 inline constexpr std::string_view kImportSummaryFirst = "Erster Zeitstempel: %1";
 inline constexpr std::string_view kImportSummaryLast = "Letzter Zeitstempel: %1";
@@ -711,7 +714,45 @@ inline constexpr std::string_view kImportSummaryGap = "  nach %1 bis %2 (%3 Date
 inline constexpr std::string_view kImportSummaryMoreGaps = "  ... und %1 weitere";
 inline constexpr std::string_view kImportSummaryNoInterval =
     "Lücken: nicht geprüft, das Messintervall (Mittelwertzeit) fehlt.";
-inline constexpr std::string_view kImportSummaryIgnored = "Übergangene Spalten (keinem Feld zugeordnet): %1";
+inline constexpr std::string_view kImportSummaryIgnored =
+    "Übergangene Spalten (keinem Feld zugeordnet): %1";
+
+// --- Charts ---------------------------------------------------------------------------------
+inline constexpr std::string_view kMenuChart = "&Diagramm...";
+inline constexpr std::string_view kChartCaption = "Diagramm";
+inline constexpr std::string_view kChartChoiceRawCaption = "Diagramm der Rohdaten";
+inline constexpr std::string_view kChartChoiceAveragesCaption = "Diagramm der Tageswerte";
+inline constexpr std::string_view kChartTitleRaw = "Rohdaten";
+inline constexpr std::string_view kChartTitleAverages = "Tageswerte";
+// Station title, table, first and last date: "Versuchsfeld Nord - Rohdaten 01.03.2001
+// - 31.03.2001".
+inline constexpr std::string_view kChartTitle = "%1 - %2 %3 - %4";
+inline constexpr std::string_view kChartChoose = "&Auswahl...";
+inline constexpr std::string_view kChartReset = "&Zurücksetzen";
+inline constexpr std::string_view kChartSavePng = "Als &PNG speichern...";
+inline constexpr std::string_view kChartSaveSvg = "Als &SVG speichern...";
+inline constexpr std::string_view kChartPngFilter = "PNG-Bild (*.png)";
+inline constexpr std::string_view kChartSvgFilter = "SVG-Grafik (*.svg)";
+inline constexpr std::string_view kChartHint =
+    "Mausrad: zoomen  |  Ziehen: Bereich vergrößern  |  rechte Maustaste ziehen oder Pfeiltasten: "
+    "verschieben  |  Doppelklick oder Pos1: zurücksetzen";
+inline constexpr std::string_view kChartValueMissing = "fehlt";
+inline constexpr std::string_view kChartNoColumn =
+    "Es ist keine Spalte gewählt. Bitte wählen Sie mindestens eine Spalte für das Diagramm.";
+inline constexpr std::string_view kChartNoRows = "Im gewählten Zeitraum gibt es keine Datensätze.";
+inline constexpr std::string_view kChartSaved = "Das Diagramm wurde in %1 gespeichert.";
+inline constexpr std::string_view kChartCannotWrite =
+    "Das Diagramm kann nicht nach %1 geschrieben werden.";
+inline constexpr std::string_view kChartBadFileType =
+    "Das Diagramm wird als PNG (.png) oder SVG (.svg) gespeichert, nicht als %1.";
+inline constexpr std::string_view kPlotUsage =
+    "plot --out DATEI.png|DATEI.svg --table raw|averages [--columns F1,F2,...] [--from D] "
+    "[--to D] [--size BREITExHÖHE]";
+inline constexpr std::string_view kPlotDescription =
+    "zeichnet das Diagramm der Spalten (Vorgabe: alle) der Roh- oder Mittelwerttabelle im "
+    "Zeitraum als PNG- oder SVG-Datei (Vorgabe: 1200x700 Punkte)";
+inline constexpr std::string_view kPlotTableMissing =
+    "Die Option --table fehlt (raw oder averages).";
 
 } // namespace msg
 

@@ -19,6 +19,7 @@
 #include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace velmo::ui {
 
@@ -157,6 +158,29 @@ void TAnsichtDialog::showState() {
     }
     const QSignalBlocker blocker(zeitraum_);
     zeitraum_->setCurrentIndex(static_cast<int>(ansicht_.zeitraum()));
+}
+
+void TAnsichtDialog::restore(const Ansicht& state) {
+    // A state of a table whose fields have changed since does not fit the boxes.
+    const auto& boxes = state.checkboxes();
+    const bool sameBoxes = std::equal(boxes.begin(), boxes.end(), ansicht_.checkboxes().begin(),
+                                      ansicht_.checkboxes().end(),
+                                      [](const ColumnCheckbox& a, const ColumnCheckbox& b) {
+                                          return a.fieldName == b.fieldName;
+                                      });
+    if (state.kind() != ansicht_.kind() || !sameBoxes) {
+        return;
+    }
+    ansicht_ = state;
+    showState();
+}
+
+void TAnsichtDialog::hideLayoutChoice() {
+    for (QRadioButton* button : {oneColumn_, separate_}) {
+        if (button != nullptr) {
+            button->hide();
+        }
+    }
 }
 
 void TAnsichtDialog::Button3Click() {

@@ -28,6 +28,10 @@ public:
                    QWidget* parent = nullptr);
 
     Ansicht& ansicht() { return ansicht_; }
+    // Shows an earlier state of the dialog again (a chart's last choice).
+    void restore(const Ansicht& state);
+    // Without the raw export's date/time layout (a chart has no use for it).
+    void hideLayoutChoice();
     QDateEdit* startEdit() const { return start_; }
     QDateEdit* endEdit() const { return end_; }
     QComboBox* zeitraumBox() const { return zeitraum_; }

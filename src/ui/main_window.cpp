@@ -18,6 +18,7 @@
 #include "ui/animate_dlg.h"
 #include "ui/ansicht_dialog.h"
 #include "ui/ansicht_quali_dlg.h"
+#include "ui/chart_window.h"
 #include "ui/edit_form.h"
 #include "ui/edit_list_form.h"
 #include "ui/einstellungen_dialog.h"
@@ -141,6 +142,7 @@ void TMainForm::reloadGrids() {
             grid->setCurrentIndex(model->index(static_cast<int>(table->recordNumber()) - 1, 0));
         }
     }
+    emit tablesChanged();
 }
 
 void TMainForm::showPage(int index) {
@@ -199,6 +201,7 @@ void TMainForm::buildMenu() {
     QMenu* averages = actions->addMenu(qs(msg::kMenuAveragesEditing));
     addAction(averages, msg::kMenuEditData, &TMainForm::DatenEditierenClick);
     addAction(averages, msg::kMenuChangeList, &TMainForm::MittelListeClick);
+    addAction(actions, msg::kMenuChart, &TMainForm::DiagrammClick);
 
     QMenu* exports = menuBar()->addMenu(qs(msg::kMenuExport));
     addAction(exports, msg::kMenuExportRaw, &TMainForm::Export1Click);
@@ -290,6 +293,8 @@ void TMainForm::buildPages() {
     addPopup(rawGrid_, msg::kPopupRecalculate, &TMainForm::NeuBerechnenClick);
     addPopup(averagesGrid_, msg::kMenuEditData, &TMainForm::DatenEditierenClick);
     addPopup(averagesGrid_, msg::kMenuChangeList, &TMainForm::MittelListeClick);
+    addPopup(rawGrid_, msg::kMenuChart, &TMainForm::DiagrammRohClick);
+    addPopup(averagesGrid_, msg::kMenuChart, &TMainForm::DiagrammMittelClick);
 
     pageControl_->addTab(rawGrid_, qs(msg::kTabRaw));
     pageControl_->addTab(averagesGrid_, qs(msg::kTabAverages));
@@ -697,6 +702,7 @@ void TMainForm::editSelectedCell(QTableView* grid, TableModel* model, Table& tab
         TEditForm dialog(form, interaction_, this);
         if (dialog.run()) {
             service.applyEdit(cell.column(), form);
+            emit tablesChanged();
         }
     } catch (const Failure& failure) {
         interaction_.error(failure.what());
@@ -710,6 +716,7 @@ void TMainForm::undoChange(QTableView* grid, TableModel* model, Table& table, Ch
         EditingService service(table, changes, kind);
         if (const auto record = service.undo(index, interaction_)) {
             model->recordChanged(*record);
+            emit tablesChanged();
             grid->setCurrentIndex(model->index(static_cast<int>(*record) - 1,
                                                std::max(grid->currentIndex().column(), 0)));
         }
@@ -717,6 +724,39 @@ void TMainForm::undoChange(QTableView* grid, TableModel* model, Table& table, Ch
         interaction_.error(failure.what());
     }
 }
+void TMainForm::DiagrammClick() {
+    openChart(rawTabActive() ? ViewTable::Raw : ViewTable::Averages);
+}
+
+void TMainForm::DiagrammRohClick() {
+    openChart(ViewTable::Raw);
+}
+
+void TMainForm::DiagrammMittelClick() {
+    openChart(ViewTable::Averages);
+}
+
+ChartWindow* TMainForm::newChartWindow(ViewTable kind) {
+    const Table& table = kind == ViewTable::Raw ? raw_ : averages_;
+    auto* window =
+        new ChartWindow(kind, table, program_.attributes, program_.title, interaction_, this);
+    connect(this, &TMainForm::tablesChanged, window, &ChartWindow::reload);
+    return window;
+}
+
+void TMainForm::openChart(ViewTable kind) {
+    const Table& table = kind == ViewTable::Raw ? raw_ : averages_;
+    if (!table.isOpen()) {
+        return;
+    }
+    ChartWindow* window = newChartWindow(kind);
+    if (!window->choose()) {
+        window->deleteLater();
+        return;
+    }
+    window->show();
+}
+
 void TMainForm::InfoClick() {
     showAboutBox(this);
 }

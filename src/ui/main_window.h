@@ -21,6 +21,7 @@ class QToolBar;
 
 namespace velmo::ui {
 
+class ChartWindow;
 class QueryModel;
 class TableModel;
 
@@ -72,11 +73,22 @@ public slots:
     void InfoClick();
     void ImportRohClick();
     void BeendenClick() { close(); }
+    // "&Diagramm...": a chart of the active tab's table, or of the grid whose popup menu was
+    // used; no window when its choice is cancelled.
+    void DiagrammClick();
+    void DiagrammRohClick();
+    void DiagrammMittelClick();
+
+signals:
+    // A command has changed the tables; open chart windows read them again.
+    void tablesChanged();
 
 public:
     // Imports the files into the raw table, shows the summary (or the failure) and the raw
     // grid with the new records. ImportRohClick asks for the files first.
     void importRaw(const std::vector<std::filesystem::path>& files);
+    // A chart window over a table, not yet shown: it asks for its columns and period itself.
+    ChartWindow* newChartWindow(ViewTable kind);
 
 protected:
     bool event(QEvent* event) override;
@@ -116,6 +128,7 @@ private:
     // (`InitQueryRoh` / `InitQueryMittel`).
     void showView(int page);
     void showWholeTable(int page);
+    void openChart(ViewTable kind);
 
     std::filesystem::path programDirectory_;
     QtInteraction boxes_;
