@@ -89,6 +89,15 @@ void StationChart::setContent(ChartContent content) {
     const TimeRange before = fullRange();
     content_ = std::move(content);
     chart_->setTitle(qs(content_.title));
+    // The series may have other units now: new value axes.
+    chart_->removeAllSeries();
+    drawn_.clear();
+    for (QAbstractAxis* axis : chart_->axes()) {
+        chart_->removeAxis(axis);
+        delete axis;
+    }
+    valueAxes_.clear();
+    buildAxes();
     // A chart showing all its rows goes on showing all of them.
     if (shown.from <= before.from && shown.to >= before.to) {
         range_ = fullRange();

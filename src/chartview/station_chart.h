@@ -34,7 +34,8 @@ public:
     // The chart; a view that shows it takes it over.
     QChart* chart() const { return chart_; }
     const ChartContent& content() const { return content_; }
-    // New rows after the table changed; the range shown stays where it still holds rows.
+    // New rows (the table changed) or a new choice; the range shown stays where it still holds
+    // rows, and a chart that showed all its rows shows all the new ones.
     void setContent(ChartContent content);
 
     TimeRange fullRange() const;

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <memory>
 
 namespace velmo::ui {
 
@@ -52,12 +53,12 @@ ChartWindow::ChartWindow(ViewTable kind, const Table& table, const AttributeList
 }
 
 bool ChartWindow::choose() {
-    std::optional<TAnsichtDialog> dialog;
+    std::unique_ptr<TAnsichtDialog> dialog;
     if (kind_ == ViewTable::Raw) {
-        dialog.emplace(ViewTable::Raw, table_, query_, attributes_, interaction_, this);
+        dialog = std::make_unique<TAnsichtRohDlg>(table_, query_, attributes_, interaction_, this);
         dialog->hideLayoutChoice();
     } else {
-        dialog.emplace(ViewTable::Averages, table_, query_, attributes_, interaction_, this);
+        dialog = std::make_unique<TAnsichtDlg>(table_, query_, attributes_, interaction_, this);
     }
     dialog->setWindowTitle(qs(kind_ == ViewTable::Raw ? msg::kChartChoiceRawCaption
                                                       : msg::kChartChoiceAveragesCaption));
@@ -88,6 +89,7 @@ bool ChartWindow::showChoice(const Ansicht& choice) {
     }
     choice_ = choice;
     showContent(std::move(*content));
+    chart_->resetRange();
     return true;
 }
 

@@ -1,3 +1,4 @@
+#include "batch_tool.h"
 #include "common/messages.h"
 #include "qc/quali_test_lauf.h"
 #include "support/scripted_interaction.h"
@@ -19,6 +20,7 @@
 #include <QtTest>
 #include <cstdlib>
 
+using velmo::testing::makeDemo;
 using velmo::testing::readBytes;
 using velmo::testing::ScriptedInteraction;
 using velmo::testing::TempDir;
@@ -27,17 +29,8 @@ using velmo::ui::TAnsichtQualiDlg1;
 
 namespace {
 
-// A demo station of one year in the folder, written by the batch tool.
-void makeDemo(const std::filesystem::path& dir) {
-    const std::string command =
-        std::string("'") + VELMO_BATCH_EXE + "' make-demo '" + dir.string() + "' >/dev/null 2>&1";
-    QCOMPARE(std::system(command.c_str()), 0);
-}
-
 int runBatchQc(const std::filesystem::path& dir) {
-    const std::string command =
-        std::string("'") + VELMO_BATCH_EXE + "' --home '" + dir.string() + "' qc >/dev/null 2>&1";
-    return std::system(command.c_str());
+    return velmo::testing::runBatch(dir, "qc");
 }
 
 // Runs the action once the next modal dialog of the type is up.
