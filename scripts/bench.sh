@@ -7,6 +7,7 @@
 # (`velmoclc-batch make-demo --years 10`) and runs build/bin/NAME STATION ARGS. Every benchmark
 # measures its reference (the sqlite3 shell on the same file) in the same run and prints the
 # ratio. NAME is one of: db_navigation, averaging_run, derived_run, qc_run, ui_main_window_open,
+# ui_chart_draw,
 # ...
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"

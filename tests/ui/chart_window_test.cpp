@@ -303,6 +303,20 @@ private slots:
         QVERIFY(points < 2 * static_cast<std::size_t>(view->width()) + 10);
         QVERIFY(points > 100);
 
+        // The batch tool draws the same chart as the window saves.
+        TempDir out;
+        QVERIFY(chart->saveAs(out / "fenster.png"));
+        const std::string size =
+            std::to_string(view->width()) + "x" + std::to_string(view->height());
+        QCOMPARE(
+            velmo::testing::runBatch(
+                dir_.path(), "plot --table raw --columns t2m___Min,t2m___Med,t2m___Max,nied__Med "
+                             "--from 01.03.2023 --to 31.03.2023 --size " +
+                                 size + " --out '" + (out / "batch.png").string() + "'"),
+            0);
+        QCOMPARE(QImage(QString::fromStdString((out / "batch.png").string())),
+                 QImage(QString::fromStdString((out / "fenster.png").string())));
+
         const QPoint middle(view->width() / 2, view->height() / 2);
         QWheelEvent wheel(middle, view->mapToGlobal(middle), QPoint(), QPoint(0, 120), Qt::NoButton,
                           Qt::NoModifier, Qt::NoScrollPhase, false);
@@ -327,7 +341,6 @@ private slots:
         QCOMPARE(station->range().from, full.from);
         QCOMPARE(station->range().to, full.to);
 
-        TempDir out;
         QVERIFY(chart->saveAs(out / "m\u00e4rz.png"));
         QImage image(QString::fromStdString((out / "m\u00e4rz.png").string()));
         QCOMPARE(image.size(), view->size());
