@@ -3,6 +3,7 @@
 #include "chartview/station_chart.h"
 #include "common/failure.h"
 #include "common/messages.h"
+#include "common/replace_file.h"
 #include "ui/qt_text.h"
 
 #include <QChart>
@@ -14,7 +15,6 @@
 #include <QSvgGenerator>
 #include <algorithm>
 #include <cctype>
-#include <system_error>
 
 namespace velmo::ui {
 
@@ -82,15 +82,11 @@ void writeChartImage(const ChartContent& content, TimeRange range, QSize size,
     std::filesystem::path temporary = file;
     temporary += ".~tmp";
     const QString temporaryName = QString::fromStdString(temporary.string());
-    std::error_code ignored;
     if (!paintInto(scene, size, type, temporaryName)) {
-        std::filesystem::remove(temporary, ignored);
+        discardTemporary(temporary);
         throw Failure(fillIn(msg::kChartCannotWrite, {file.string()}));
     }
-    std::error_code error;
-    std::filesystem::rename(temporary, file, error);
-    if (error) {
-        std::filesystem::remove(temporary, ignored);
+    if (const std::error_code error = replaceByTemporary(temporary, file)) {
         throw Failure(fillIn(msg::kChartCannotWrite, {file.string()}) + " " + error.message());
     }
     scene.removeItem(chart);

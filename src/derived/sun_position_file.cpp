@@ -3,6 +3,7 @@
 #include "common/cp1252.h"
 #include "common/failure.h"
 #include "common/messages.h"
+#include "common/replace_file.h"
 
 #include <cstdio>
 #include <fstream>
@@ -71,15 +72,11 @@ void writeSunPositionFile(const std::filesystem::path& file, int year,
         out.write(content.data(), static_cast<std::streamsize>(content.size()));
         out.close();
         if (!out) {
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
+            discardTemporary(temporary);
             throw Failure(fillIn(msg::kSunFileCannotWrite, {file.string()}));
         }
     }
-    std::error_code error;
-    std::filesystem::rename(temporary, file, error);
-    if (error) {
-        std::filesystem::remove(temporary, error);
+    if (replaceByTemporary(temporary, file)) {
         throw Failure(fillIn(msg::kSunFileCannotWrite, {file.string()}));
     }
 }

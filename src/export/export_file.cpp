@@ -3,6 +3,7 @@
 #include "common/cp1252.h"
 #include "common/failure.h"
 #include "common/messages.h"
+#include "common/replace_file.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -66,16 +67,11 @@ void ExportFile::commit() {
     file_ = nullptr;
     if (std::fclose(file) != 0) {
         const int error = errno;
-        std::error_code ignored;
-        std::filesystem::remove(temporary_, ignored);
+        discardTemporary(temporary_);
         fail(error);
     }
-    std::error_code renameError;
-    std::filesystem::rename(temporary_, target_, renameError);
-    if (renameError) {
-        std::error_code ignored;
-        std::filesystem::remove(temporary_, ignored);
-        throw Failure(fillIn(msg::kExportCannotWrite, {target_.string(), renameError.message()}));
+    if (const std::error_code error = replaceByTemporary(temporary_, target_)) {
+        throw Failure(fillIn(msg::kExportCannotWrite, {target_.string(), error.message()}));
     }
 }
 
