@@ -80,7 +80,9 @@ std::vector<TimeTick> timeTicks(TimeRange range, int maxTicks) {
     if (step->months == 0) {
         // Whole multiples of the step from midnight of 01.01.1970 (no time zone).
         const auto every = static_cast<double>(step->seconds);
-        for (double t = std::ceil(range.from / every) * every; t <= range.to; t += every) {
+        for (auto k = static_cast<long long>(std::ceil(range.from / every));
+             static_cast<double>(k) * every <= range.to; ++k) {
+            const double t = static_cast<double>(k) * every;
             ticks.push_back({t, labelOf(timeOf(t), withClock)});
         }
         return ticks;
