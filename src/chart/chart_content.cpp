@@ -22,6 +22,9 @@ ChartContent chartContentOf(const Ansicht& view, ViewQuery& query, const Attribu
         query.open();
     }
     content.data = loadChartData(query);
+    // The rows are in memory now; an open query would keep the table from being deleted and
+    // created anew ("Mittelwerttabelle neu").
+    query.close();
     content.series = planChart(ticked, attributes);
     const bool raw = view.kind() == ViewTable::Raw;
     content.title =

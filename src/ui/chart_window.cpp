@@ -78,6 +78,7 @@ bool ChartWindow::showChoice(const Ansicht& choice) {
         choice.apply(table_, query_);
         content = chartContentOf(choice, query_, attributes_, stationTitle_);
     } catch (const Failure& failure) {
+        query_.close();
         QApplication::restoreOverrideCursor();
         interaction_.error(failure.what());
         return false;
@@ -115,6 +116,7 @@ void ChartWindow::reload() {
         query_.open();
         showContent(chartContentOf(*choice_, query_, attributes_, stationTitle_));
     } catch (const Failure& failure) {
+        query_.close();
         // The table changed under the chart (e.g. created anew): the old chart stays, the
         // reason is shown where the readout is.
         readout_->setText(qs(failure.what()));

@@ -383,6 +383,22 @@ private slots:
         chart->close();
     }
 
+    void anOpenDailyChartDoesNotKeepTheAveragesTableFromBeingCreatedAnew() {
+        ChartWindow* chart = window_->newChartWindow(ViewTable::Averages);
+        QVERIFY(chart->showChoice(choiceOf(ViewTable::Averages, window_->averagesTable(),
+                                           window_->program().attributes, {"t2m___Med"}, day(1, 1),
+                                           day(31, 12))));
+        chart->show();
+        interaction_->answer(velmo::ButtonYes);
+        QVERIFY(QMetaObject::invokeMethod(window_.get(), "NeuMittelClick"));
+        // Only the question was shown, no error.
+        QCOMPARE(interaction_->shown().size(), std::size_t(1));
+        // The chart of the old days stays until the table changes again.
+        QVERIFY(!chart->stationChart()->drawnSeries(0).empty());
+        chart->close();
+        QCOMPARE(velmo::testing::runBatch(dir_.path(), "average"), 0);
+    }
+
     void refusesAChoiceWithoutColumnsOrRows() {
         ChartWindow* chart = window_->newChartWindow(ViewTable::Averages);
         Ansicht none(ViewTable::Averages, window_->averagesTable(), window_->program().attributes);
