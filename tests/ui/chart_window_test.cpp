@@ -184,6 +184,33 @@ private slots:
         QCOMPARE(series.size(), std::size_t(2));
         QCOMPARE(series[0].caption, std::string("t2m___Med (Lufttemperatur 2 m)"));
         QCOMPARE(series[1].unit, std::string("°C"));
+
+        // "&Auswahl..." shows the last choice again; cancelling keeps the chart.
+        bool ticksShown = false;
+        connect(&poll, &QTimer::timeout, [&] {
+            auto* dialog =
+                qobject_cast<velmo::ui::TAnsichtRohDlg*>(QApplication::activeModalWidget());
+            if (dialog == nullptr || ticksShown) {
+                return;
+            }
+            ticksShown = true;
+            for (const char* name : {"Checkbox10", "Checkbox11"}) {
+                QVERIFY(dialog->findChild<QCheckBox*>(QLatin1String(name))->isChecked());
+            }
+            QVERIFY(!dialog->findChild<QCheckBox*>(QStringLiteral("Checkbox9"))->isChecked());
+            dialog->reject();
+        });
+        dialogSeen = true; // the first handler is done
+        QAction* choose = nullptr;
+        for (QAction* action : opened->findChildren<QAction*>()) {
+            if (action->text() == qs(velmo::msg::kChartChoose)) {
+                choose = action;
+            }
+        }
+        QVERIFY(choose != nullptr);
+        choose->trigger();
+        QVERIFY(ticksShown);
+        QCOMPARE(opened->stationChart()->content().series.size(), std::size_t(2));
         opened->close();
     }
 
