@@ -109,15 +109,6 @@ void screenshot(QWidget* widget, const QString& name) {
     }
 }
 
-Ansicht choiceOf(ViewTable kind, const velmo::Table& table, const velmo::AttributeList& attributes,
-                 const std::vector<std::string>& fields, velmo::Date from, velmo::Date to) {
-    Ansicht choice(kind, table, attributes);
-    choice.tickOnly(fields);
-    choice.setStart(from);
-    choice.setEnd(to);
-    return choice;
-}
-
 velmo::Date day(int d, unsigned m, int y = 2023) {
     return velmo::makeDate(y, m, static_cast<unsigned>(d));
 }
@@ -216,11 +207,9 @@ private slots:
 
     void rawSeriesFollowTheTableWithGapsAndTheBand() {
         ChartWindow* chart = window_->newChartWindow(ViewTable::Raw);
-        const auto& attributes = window_->program().attributes;
         // 11.11.2023 has "#NV" in rf from 06:00 to 12:00.
-        QVERIFY(chart->showChoice(choiceOf(ViewTable::Raw, window_->rawTable(), attributes,
-                                           {"rf____Min", "rf____Med", "rf____Max"}, day(11, 11),
-                                           day(11, 11))));
+        QVERIFY(chart->showChoice(choice(ViewTable::Raw, {"rf____Min", "rf____Med", "rf____Max"},
+                                         day(11, 11), day(11, 11))));
         chart->show();
         QVERIFY(QTest::qWaitForWindowExposed(chart));
         velmo::ui::StationChart* station = chart->stationChart();
@@ -250,8 +239,7 @@ private slots:
         QVERIFY(chart->readout()->text().startsWith(QStringLiteral("11.11.2023 ")));
 
         // A single -999 in the air pressure on 15.01.2023 at 16:20 breaks its line.
-        QVERIFY(chart->showChoice(choiceOf(ViewTable::Raw, window_->rawTable(), attributes,
-                                           {"ld____Med"}, day(15, 1), day(15, 1))));
+        QVERIFY(chart->showChoice(choice(ViewTable::Raw, {"ld____Med"}, day(15, 1), day(15, 1))));
         const auto pressure = linesOf(chart->stationChart()->drawnSeries(0));
         QCOMPARE(pressure.size(), std::size_t(2));
         QCOMPARE(pressure[1].first().x(), seconds(velmo::makeDateTime(2023, 1, 15, 16, 30)));
@@ -261,9 +249,9 @@ private slots:
 
     void dailyChartDrawsTheBandAroundMedAndPrecipitationBars() {
         ChartWindow* chart = window_->newChartWindow(ViewTable::Averages);
-        QVERIFY(chart->showChoice(choiceOf(
-            ViewTable::Averages, window_->averagesTable(), window_->program().attributes,
-            {"t2m___Min", "t2m___Med", "t2m___Max", "nied__Med"}, day(1, 1), day(31, 12))));
+        QVERIFY(chart->showChoice(choice(ViewTable::Averages,
+                                         {"t2m___Min", "t2m___Med", "t2m___Max", "nied__Med"},
+                                         day(1, 1), day(31, 12))));
         chart->resize(1100, 650);
         chart->show();
         QVERIFY(QTest::qWaitForWindowExposed(chart));
@@ -311,9 +299,9 @@ private slots:
 
     void zoomPanResetAndExport() {
         ChartWindow* chart = window_->newChartWindow(ViewTable::Raw);
-        QVERIFY(chart->showChoice(
-            choiceOf(ViewTable::Raw, window_->rawTable(), window_->program().attributes,
-                     {"t2m___Min", "t2m___Med", "t2m___Max", "nied__Med"}, day(1, 3), day(31, 3))));
+        QVERIFY(chart->showChoice(choice(ViewTable::Raw,
+                                         {"t2m___Min", "t2m___Med", "t2m___Max", "nied__Med"},
+                                         day(1, 3), day(31, 3))));
         chart->resize(1100, 650);
         chart->show();
         QVERIFY(QTest::qWaitForWindowExposed(chart));
@@ -386,9 +374,7 @@ private slots:
 
     void followsTheTableWhenItChanges() {
         ChartWindow* chart = window_->newChartWindow(ViewTable::Raw);
-        QVERIFY(chart->showChoice(choiceOf(ViewTable::Raw, window_->rawTable(),
-                                           window_->program().attributes, {"t2m___Med"}, day(2, 2),
-                                           day(2, 2))));
+        QVERIFY(chart->showChoice(choice(ViewTable::Raw, {"t2m___Med"}, day(2, 2), day(2, 2))));
         velmo::ui::StationChart* station = chart->stationChart();
         QCOMPARE(linesOf(station->drawnSeries(0)).size(), std::size_t(1));
         const velmo::TimeRange full = station->fullRange();
@@ -412,9 +398,8 @@ private slots:
 
     void anOpenDailyChartDoesNotKeepTheAveragesTableFromBeingCreatedAnew() {
         ChartWindow* chart = window_->newChartWindow(ViewTable::Averages);
-        QVERIFY(chart->showChoice(choiceOf(ViewTable::Averages, window_->averagesTable(),
-                                           window_->program().attributes, {"t2m___Med"}, day(1, 1),
-                                           day(31, 12))));
+        QVERIFY(
+            chart->showChoice(choice(ViewTable::Averages, {"t2m___Med"}, day(1, 1), day(31, 12))));
         chart->show();
         interaction_->answer(velmo::ButtonYes);
         QVERIFY(QMetaObject::invokeMethod(window_.get(), "NeuMittelClick"));
@@ -430,9 +415,8 @@ private slots:
         ChartWindow* chart = window_->newChartWindow(ViewTable::Averages);
         Ansicht none(ViewTable::Averages, window_->averagesTable(), window_->program().attributes);
         QVERIFY(!chart->showChoice(none));
-        QVERIFY(!chart->showChoice(choiceOf(ViewTable::Averages, window_->averagesTable(),
-                                            window_->program().attributes, {"t2m___Med"},
-                                            day(1, 1, 2030), day(31, 1, 2030))));
+        QVERIFY(!chart->showChoice(
+            choice(ViewTable::Averages, {"t2m___Med"}, day(1, 1, 2030), day(31, 1, 2030))));
         QCOMPARE(interaction_->shown().size(), std::size_t(2));
         QCOMPARE(interaction_->shown()[0].text, std::string(velmo::msg::kChartNoColumn));
         QCOMPARE(interaction_->shown()[1].text, std::string(velmo::msg::kChartNoRows));
@@ -441,6 +425,18 @@ private slots:
     }
 
 private:
+    // A choice of the view dialog of the table: the fields ticked, the period typed.
+    Ansicht choice(ViewTable kind, const std::vector<std::string>& fields, velmo::Date from,
+                   velmo::Date to) const {
+        const velmo::Table& table =
+            kind == ViewTable::Raw ? window_->rawTable() : window_->averagesTable();
+        Ansicht view(kind, table, window_->program().attributes);
+        view.tickOnly(fields);
+        view.setStart(from);
+        view.setEnd(to);
+        return view;
+    }
+
     TempDir dir_;
     std::unique_ptr<ScriptedInteraction> interaction_;
     std::unique_ptr<velmo::ui::TMainForm> window_;
