@@ -9,6 +9,7 @@
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QLocale>
+#include <QScatterSeries>
 #include <QValueAxis>
 #include <algorithm>
 #include <array>
@@ -24,6 +25,7 @@ constexpr std::array<QRgb, 10> kPalette = {0x1f77b4, 0xd62728, 0x2ca02c, 0xff7f0
 constexpr int kBandAlpha = 70;
 constexpr int kBarAlpha = 170;
 constexpr double kLineWidth = 1.4;
+constexpr double kDotSize = 5.0;
 // The narrowest range: this many usual steps (a day has 144 10-minute records).
 constexpr double kMinimumSteps = 4.0;
 constexpr double kPadding = 0.05;
@@ -184,14 +186,32 @@ void StationChart::drawLine(std::size_t index, const ChartSeries& series) {
         extents_.try_emplace(valueAxes_.at(series.unit), INFINITY, -INFINITY).first->second;
     const auto segments = reduceLine(content_.data.times, content_.data.column(series.column),
                                      range_, columns_, content_.data.step);
+    // A value with gaps on both sides is no line: all of them are drawn as dots of one series.
+    Segment singles;
     for (const Segment& segment : segments) {
         for (const ChartPoint& point : segment) {
             low = std::min(low, point.v);
             high = std::max(high, point.v);
         }
+        if (segment.size() == 1) {
+            singles.push_back(segment.front());
+            continue;
+        }
         QLineSeries* line = lineOf(segment);
         line->setPen(pen);
         attach(index, series, line);
+    }
+    if (!singles.empty()) {
+        auto* dots = new QScatterSeries;
+        QList<QPointF> points;
+        for (const ChartPoint& point : singles) {
+            points.append({point.t, point.v});
+        }
+        dots->replace(points);
+        dots->setMarkerSize(kDotSize);
+        dots->setColor(pen.color());
+        dots->setBorderColor(pen.color());
+        attach(index, series, dots);
     }
 }
 

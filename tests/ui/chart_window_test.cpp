@@ -20,6 +20,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScatterSeries>
 #include <QTableView>
 #include <QTimer>
 #include <QtTest>
@@ -87,7 +88,7 @@ std::vector<Points> runsOf(const TableColumn& column, double step = 600.0) {
 std::vector<Points> linesOf(const std::vector<QAbstractSeries*>& drawn) {
     std::vector<Points> lines;
     for (QAbstractSeries* series : drawn) {
-        lines.push_back(qobject_cast<QLineSeries*>(series)->points());
+        lines.push_back(qobject_cast<QXYSeries*>(series)->points());
     }
     return lines;
 }
@@ -389,8 +390,20 @@ private slots:
         QCOMPARE(lines[1].first().x(), seconds(velmo::makeDateTime(2023, 2, 2, 6, 10)));
         // The zoomed range stays.
         QCOMPARE(station->range().to, full.from + 12 * 3600.0);
-        velmo::testing::execSql(dir_ / "db0005.db", "update db0005 set t2m___Med = 1.5 where "
-                                                    "Zeit = '2023-02-02 06:00:00'");
+        // With 06:20 missing too, the reading of 06:10 stands alone: a dot, not lost.
+        velmo::testing::execSql(dir_ / "db0005.db", "update db0005 set t2m___Med = '#NV' where "
+                                                    "Zeit = '2023-02-02 06:20:00'");
+        emit window_->tablesChanged();
+        const auto pieces = station->drawnSeries(0);
+        QCOMPARE(pieces.size(), std::size_t(3));
+        auto* dots = qobject_cast<QScatterSeries*>(pieces.back());
+        QVERIFY(dots != nullptr);
+        QCOMPARE(dots->points().size(), qsizetype(1));
+        QCOMPARE(dots->points()[0].x(), seconds(velmo::makeDateTime(2023, 2, 2, 6, 10)));
+
+        velmo::testing::execSql(dir_ / "db0005.db",
+                                "update db0005 set t2m___Med = 1.5 where Zeit in "
+                                "('2023-02-02 06:00:00', '2023-02-02 06:20:00')");
         emit window_->tablesChanged();
         QCOMPARE(linesOf(station->drawnSeries(0)).size(), std::size_t(1));
         chart->close();
