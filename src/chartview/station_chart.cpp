@@ -26,6 +26,8 @@ constexpr int kBandAlpha = 70;
 constexpr int kBarAlpha = 170;
 constexpr double kLineWidth = 1.4;
 constexpr double kDotSize = 5.0;
+constexpr int kMargin = 12;
+constexpr int kRightMargin = 40;
 // The narrowest range: this many usual steps (a day has 144 10-minute records).
 constexpr double kMinimumSteps = 4.0;
 constexpr double kPadding = 0.05;
@@ -57,6 +59,8 @@ StationChart::StationChart(ChartContent content, QObject* parent)
     chart_->setLocalizeNumbers(true);
     chart_->legend()->setAlignment(Qt::AlignBottom);
     chart_->setAnimationOptions(QChart::NoAnimation);
+    // Room on the right for the label of a tick at the end of the range.
+    chart_->setMargins(QMargins(kMargin, kMargin, kRightMargin, kMargin));
     buildAxes();
     range_ = fullRange();
     redraw();
