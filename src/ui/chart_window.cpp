@@ -32,17 +32,21 @@ ChartWindow::ChartWindow(ViewTable kind, const Table& table, const AttributeList
     layout->setContentsMargins(0, 0, 0, 0);
     auto* bar = new QToolBar(this);
     bar->setObjectName(QStringLiteral("ChartBar"));
-    connect(bar->addAction(qs(msg::kChartChoose)), &QAction::triggered, this, [this] { choose(); });
-    connect(bar->addAction(qs(msg::kChartReset)), &QAction::triggered, this, [this] {
+    const auto addButton = [this, bar](std::string_view caption, auto handler) {
+        QAction* action = bar->addAction(qs(caption));
+        // The button shows the caption as it stands, "..." and accelerator included.
+        action->setIconText(qs(caption));
+        connect(action, &QAction::triggered, this, handler);
+    };
+    addButton(msg::kChartChoose, [this] { choose(); });
+    addButton(msg::kChartReset, [this] {
         if (chart_ != nullptr) {
             chart_->resetRange();
         }
     });
     bar->addSeparator();
-    connect(bar->addAction(qs(msg::kChartSavePng)), &QAction::triggered, this,
-            [this] { saveWithDialog(msg::kChartPngFilter, ".png"); });
-    connect(bar->addAction(qs(msg::kChartSaveSvg)), &QAction::triggered, this,
-            [this] { saveWithDialog(msg::kChartSvgFilter, ".svg"); });
+    addButton(msg::kChartSavePng, [this] { saveWithDialog(msg::kChartPngFilter, ".png"); });
+    addButton(msg::kChartSaveSvg, [this] { saveWithDialog(msg::kChartSvgFilter, ".svg"); });
     layout->addWidget(bar);
     readout_ = new QLabel(qs(msg::kChartHint), this);
     readout_->setObjectName(QStringLiteral("ChartReadout"));

@@ -351,8 +351,21 @@ private slots:
         QVERIFY(std::abs(station->range().from - a) < 1.0);
         QVERIFY(std::abs(station->range().to - b) < 1.0);
 
+        // Dragging with the right button moves the range by the dragged width.
+        const velmo::TimeRange before = station->range();
+        const double dragged = view->timeAt(right) - view->timeAt(left);
+        QTest::mousePress(view->viewport(), Qt::RightButton, {}, QPoint(right, middle.y()));
+        QMouseEvent drag(QEvent::MouseMove, QPointF(left, middle.y()),
+                         view->viewport()->mapToGlobal(QPointF(left, middle.y())), Qt::NoButton,
+                         Qt::RightButton, Qt::NoModifier);
+        QApplication::sendEvent(view->viewport(), &drag);
+        QTest::mouseRelease(view->viewport(), Qt::RightButton, {}, QPoint(left, middle.y()));
+        const double moved = station->range().from - before.from;
+        QVERIFY(std::abs(moved - dragged) < 1.0);
+        QVERIFY(std::abs((station->range().to - station->range().from) - (b - a)) < 1.0);
+
         QTest::keyClick(view, Qt::Key_Right);
-        QVERIFY(station->range().from > a);
+        QVERIFY(station->range().from > before.from + moved);
         QTest::keyClick(view, Qt::Key_Home);
         QCOMPARE(station->range().from, full.from);
         QCOMPARE(station->range().to, full.to);
