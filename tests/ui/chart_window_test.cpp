@@ -157,6 +157,7 @@ private slots:
                 return;
             }
             dialogSeen = true;
+            screenshot(dialog, QStringLiteral("chart-choice.png"));
             QCOMPARE(dialog->windowTitle(), QStringLiteral("Diagramm der Rohdaten"));
             QVERIFY(dialog->oneColumnButton()->isHidden());
             for (const char* name : {"Checkbox10", "Checkbox11"}) {
