@@ -19,8 +19,8 @@ struct ChartContent {
 };
 
 // The chart of a view that has been applied to the query (by "&OK" of the view dialog or by the
-// batch tool): the rows read and the query closed, the series planned from the ticked boxes, the title from the
-// station title, the table and the period. No ticked box is a Failure.
+// batch tool): the rows read and the query closed, the series planned from the ticked boxes, the
+// title from the station title, the table and the period. No ticked box is a Failure.
 ChartContent chartContentOf(const Ansicht& view, ViewQuery& query, const AttributeList& attributes,
                             std::string_view stationTitle);
 

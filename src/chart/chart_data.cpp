@@ -1,5 +1,6 @@
 #include "chart/chart_data.h"
 
+#include "chart/chart_time.h"
 #include "db/missing_values.h"
 
 #include <algorithm>
@@ -80,7 +81,7 @@ ChartData loadChartData(ViewQuery& query) {
         if (!key) {
             continue; // a row without a readable key has no place on the time axis
         }
-        data.times.push_back(static_cast<double>(key->time_since_epoch().count()));
+        data.times.push_back(chartSeconds(*key));
         for (int field = 1; field < fields; ++field) {
             data.columns[static_cast<std::size_t>(field - 1)].push_back(
                 chartValue(query.value(field)));

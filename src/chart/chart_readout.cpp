@@ -1,5 +1,6 @@
 #include "chart/chart_readout.h"
 
+#include "chart/chart_time.h"
 #include "common/messages.h"
 #include "common/number_text.h"
 
@@ -45,7 +46,7 @@ std::string readoutAt(const ChartContent& content, double t) {
     if (!row) {
         return {};
     }
-    const DateTime stamp(std::chrono::seconds(static_cast<long long>(content.data.times[*row])));
+    const DateTime stamp = chartDateTime(content.data.times[*row]);
     std::string text =
         content.kind == ViewTable::Raw ? formatDateTime(stamp) : formatDate(dateOf(stamp));
     for (const ChartSeries& series : content.series) {

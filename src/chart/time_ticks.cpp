@@ -1,5 +1,6 @@
 #include "chart/time_ticks.h"
 
+#include "chart/chart_time.h"
 #include "common/date_time.h"
 
 #include <array>
@@ -49,14 +50,6 @@ double lengthOf(const TickStep& step) {
     return step.months > 0 ? step.months * kAverageMonth : static_cast<double>(step.seconds);
 }
 
-DateTime timeOf(double seconds) {
-    return DateTime(std::chrono::seconds(static_cast<long long>(std::floor(seconds))));
-}
-
-double secondsOf(DateTime value) {
-    return static_cast<double>(value.time_since_epoch().count());
-}
-
 std::string labelOf(DateTime value, bool withClock) {
     return withClock ? formatDateTime(value) : formatDate(dateOf(value));
 }
@@ -83,20 +76,20 @@ std::vector<TimeTick> timeTicks(TimeRange range, int maxTicks) {
         for (auto k = static_cast<long long>(std::ceil(range.from / every));
              static_cast<double>(k) * every <= range.to; ++k) {
             const double t = static_cast<double>(k) * every;
-            ticks.push_back({t, labelOf(timeOf(t), withClock)});
+            ticks.push_back({t, labelOf(chartDateTime(t), withClock)});
         }
         return ticks;
     }
     // The first of a month whose number (counted from January of year 0) is a multiple of the
     // step, so yearly ticks fall on 1 January and quarterly ones on the quarters.
-    const std::chrono::year_month_day start(dateOf(timeOf(range.from)));
+    const std::chrono::year_month_day start(dateOf(chartDateTime(range.from)));
     long month = static_cast<long>(static_cast<int>(start.year())) * 12 +
                  static_cast<long>(unsigned(start.month())) - 1;
     month = (month + step->months - 1) / step->months * step->months;
     for (;; month += step->months) {
         const Date first =
             makeDate(static_cast<int>(month / 12), static_cast<unsigned>(month % 12) + 1, 1);
-        const double t = secondsOf(atMidnight(first));
+        const double t = chartSeconds(atMidnight(first));
         if (t > range.to) {
             break;
         }

@@ -1,5 +1,6 @@
 #include "chart/chart_data.h"
 #include "chart/chart_plan.h"
+#include "chart/chart_time.h"
 #include "export/ansicht.h"
 #include "export_fixture.h"
 #include "support/temp_dir.h"
@@ -81,8 +82,7 @@ TEST(ChartData, MissingValuesReadAsNaNAndClockTextsAsHours) {
     const ChartData data = loadChartData(query);
     ASSERT_EQ(data.rowCount(), 3u);
     EXPECT_DOUBLE_EQ(data.step, 86400.0);
-    EXPECT_DOUBLE_EQ(data.times[0],
-                     static_cast<double>(makeDateTime(2001, 3, 5).time_since_epoch().count()));
+    EXPECT_DOUBLE_EQ(data.times[0], chartSeconds(makeDateTime(2001, 3, 5)));
     EXPECT_DOUBLE_EQ(data.column(1)[0], 1.0);
     for (int column = 1; column <= 4; ++column) {
         EXPECT_TRUE(std::isnan(data.column(column)[1])) << column;

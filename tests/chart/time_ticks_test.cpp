@@ -1,5 +1,5 @@
+#include "chart/chart_time.h"
 #include "chart/time_ticks.h"
-#include "common/date_time.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,7 @@ namespace velmo {
 namespace {
 
 double at(int year, unsigned month, unsigned day, int hour = 0, int minute = 0) {
-    return static_cast<double>(
-        makeDateTime(year, month, day, hour, minute).time_since_epoch().count());
+    return chartSeconds(makeDateTime(year, month, day, hour, minute));
 }
 
 std::vector<std::string> labels(const std::vector<TimeTick>& ticks) {

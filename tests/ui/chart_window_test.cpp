@@ -1,5 +1,6 @@
 #include "batch_tool.h"
 #include "chart/chart_readout.h"
+#include "chart/chart_time.h"
 #include "common/messages.h"
 #include "db/db_fixture.h"
 #include "db/field_value.h"
@@ -27,6 +28,7 @@
 #include <cmath>
 
 using velmo::Ansicht;
+using velmo::chartSeconds;
 using velmo::ViewTable;
 using velmo::testing::ScriptedInteraction;
 using velmo::testing::TempDir;
@@ -36,10 +38,6 @@ using velmo::ui::qs;
 namespace {
 
 using Points = QList<QPointF>;
-
-double seconds(velmo::DateTime time) {
-    return static_cast<double>(time.time_since_epoch().count());
-}
 
 // One field of a table read straight from its file over a period: the time and the value of
 // every row, NaN where the value is missing (-999 and below, "#NV", empty).
@@ -59,7 +57,7 @@ TableColumn readColumn(const std::filesystem::path& file, const std::string& tab
     query.open();
     TableColumn column;
     while (query.next()) {
-        column.times.push_back(seconds(*query.asDateTime(0)));
+        column.times.push_back(chartSeconds(*query.asDateTime(0)));
         const auto number = velmo::realOf(query.value(1));
         column.values.push_back(number && !velmo::isMissingReading(*number) ? *number : NAN);
     }
@@ -229,7 +227,7 @@ private slots:
                  runsOf(readColumn(file, "db0005", "Zeit", "rf____Max", from, to)));
 
         // Hovering over the gap names the record and says the value is missing.
-        const double at = seconds(velmo::makeDateTime(2023, 11, 11, 8, 0));
+        const double at = chartSeconds(velmo::makeDateTime(2023, 11, 11, 8, 0));
         const std::string readout = velmo::readoutAt(station->content(), at);
         QVERIFY2(readout.rfind("11.11.2023 08:00", 0) == 0, readout.c_str());
         QVERIFY2(readout.find("rf____Med (Relative Feuchte): fehlt") != std::string::npos,
@@ -244,7 +242,7 @@ private slots:
         QVERIFY(chart->showChoice(choice(ViewTable::Raw, {"ld____Med"}, day(15, 1), day(15, 1))));
         const auto pressure = linesOf(chart->stationChart()->drawnSeries(0));
         QCOMPARE(pressure.size(), std::size_t(2));
-        QCOMPARE(pressure[1].first().x(), seconds(velmo::makeDateTime(2023, 1, 15, 16, 30)));
+        QCOMPARE(pressure[1].first().x(), chartSeconds(velmo::makeDateTime(2023, 1, 15, 16, 30)));
         QCOMPARE(chart->stationChart()->content().series[0].unit, std::string("hPa"));
         chart->close();
     }
@@ -272,7 +270,7 @@ private slots:
         constexpr double kDay = 86400.0;
         const auto medRuns = runsOf(read("t2m___Med"), kDay);
         QCOMPARE(medRuns.size(), std::size_t(2));
-        QCOMPARE(medRuns[1].first().x(), seconds(velmo::atMidnight(day(15, 3))));
+        QCOMPARE(medRuns[1].first().x(), chartSeconds(velmo::atMidnight(day(15, 3))));
         QCOMPARE(bandEdges(station->drawnSeries(0), false), runsOf(read("t2m___Min"), kDay));
         QCOMPARE(bandEdges(station->drawnSeries(0), true), runsOf(read("t2m___Max"), kDay));
         QCOMPARE(linesOf(station->drawnSeries(1)), medRuns);
@@ -401,7 +399,7 @@ private slots:
         emit window_->tablesChanged();
         const auto lines = linesOf(station->drawnSeries(0));
         QCOMPARE(lines.size(), std::size_t(2));
-        QCOMPARE(lines[1].first().x(), seconds(velmo::makeDateTime(2023, 2, 2, 6, 10)));
+        QCOMPARE(lines[1].first().x(), chartSeconds(velmo::makeDateTime(2023, 2, 2, 6, 10)));
         // The zoomed range stays.
         QCOMPARE(station->range().to, full.from + 12 * 3600.0);
         // With 06:20 missing too, the reading of 06:10 stands alone: a dot, not lost.
@@ -413,7 +411,7 @@ private slots:
         auto* dots = qobject_cast<QScatterSeries*>(pieces.back());
         QVERIFY(dots != nullptr);
         QCOMPARE(dots->points().size(), qsizetype(1));
-        QCOMPARE(dots->points()[0].x(), seconds(velmo::makeDateTime(2023, 2, 2, 6, 10)));
+        QCOMPARE(dots->points()[0].x(), chartSeconds(velmo::makeDateTime(2023, 2, 2, 6, 10)));
 
         velmo::testing::execSql(dir_ / "db0005.db",
                                 "update db0005 set t2m___Med = 1.5 where Zeit in "
