@@ -37,14 +37,18 @@ QColor colourOf(int group) {
     return QColor(kPalette[static_cast<std::size_t>(group) % kPalette.size()]);
 }
 
-QLineSeries* lineOf(const Segment& segment) {
-    auto* line = new QLineSeries;
+QList<QPointF> pointsOf(const Segment& segment) {
     QList<QPointF> points;
     points.reserve(static_cast<qsizetype>(segment.size()));
     for (const ChartPoint& point : segment) {
         points.append({point.t, point.v});
     }
-    line->replace(points);
+    return points;
+}
+
+QLineSeries* lineOf(const Segment& segment) {
+    auto* line = new QLineSeries;
+    line->replace(pointsOf(segment));
     return line;
 }
 
@@ -125,7 +129,6 @@ void StationChart::showRange(TimeRange range) {
     double from = std::clamp(range.from, full.from, full.to - span);
     range_ = {from, from + span};
     redraw();
-    emit rangeChanged();
 }
 
 void StationChart::setPixelColumns(int columns) {
@@ -186,16 +189,13 @@ void StationChart::drawLine(std::size_t index, const ChartSeries& series) {
     }
     QPen pen(colourOf(series.colourGroup).darker(100 + 45 * sameGroupBefore));
     pen.setWidthF(kLineWidth);
-    auto& [low, high] =
-        extents_.try_emplace(valueAxes_.at(series.unit), INFINITY, -INFINITY).first->second;
     const auto segments = reduceLine(content_.data.times, content_.data.column(series.column),
                                      range_, columns_, content_.data.step);
     // A value with gaps on both sides is no line: all of them are drawn as dots of one series.
     Segment singles;
     for (const Segment& segment : segments) {
         for (const ChartPoint& point : segment) {
-            low = std::min(low, point.v);
-            high = std::max(high, point.v);
+            widenExtent(series, point.v, point.v);
         }
         if (segment.size() == 1) {
             singles.push_back(segment.front());
@@ -207,11 +207,7 @@ void StationChart::drawLine(std::size_t index, const ChartSeries& series) {
     }
     if (!singles.empty()) {
         auto* dots = new QScatterSeries;
-        QList<QPointF> points;
-        for (const ChartPoint& point : singles) {
-            points.append({point.t, point.v});
-        }
-        dots->replace(points);
+        dots->replace(pointsOf(singles));
         dots->setMarkerSize(kDotSize);
         dots->setColor(pen.color());
         dots->setBorderColor(pen.color());
@@ -222,8 +218,6 @@ void StationChart::drawLine(std::size_t index, const ChartSeries& series) {
 void StationChart::drawBand(std::size_t index, const ChartSeries& series) {
     QColor fill = colourOf(series.colourGroup);
     fill.setAlpha(kBandAlpha);
-    auto& [low, high] =
-        extents_.try_emplace(valueAxes_.at(series.unit), INFINITY, -INFINITY).first->second;
     const auto segments =
         reduceBand(content_.data.times, content_.data.column(series.column),
                    content_.data.column(series.upperColumn), range_, columns_, content_.data.step);
@@ -233,8 +227,7 @@ void StationChart::drawBand(std::size_t index, const ChartSeries& series) {
         for (const BandPoint& point : segment) {
             lower.push_back({point.t, point.low});
             upper.push_back({point.t, point.high});
-            low = std::min(low, point.low);
-            high = std::max(high, point.high);
+            widenExtent(series, point.low, point.high);
         }
         // A band of one row is drawn a step wide, so it shows.
         if (segment.size() == 1) {
@@ -255,9 +248,8 @@ void StationChart::drawBars(std::size_t index, const ChartSeries& series) {
     const BarSide side = content_.kind == ViewTable::Raw ? BarSide::BeforeKey : BarSide::AfterKey;
     const auto bars = reduceBars(content_.data.times, content_.data.column(series.column), range_,
                                  columns_, content_.data.step, side);
-    auto& [low, high] =
-        extents_.try_emplace(valueAxes_.at(series.unit), INFINITY, -INFINITY).first->second;
-    low = std::min(low, 0.0);
+    // Bars stand on the zero line: it bounds the axis from below.
+    widenExtent(series, 0.0, -INFINITY);
     if (bars.empty()) {
         return;
     }
@@ -268,14 +260,20 @@ void StationChart::drawBars(std::size_t index, const ChartSeries& series) {
         outline.push_back({bar.from, bar.value});
         outline.push_back({bar.to, bar.value});
         outline.push_back({bar.to, 0.0});
-        low = std::min(low, bar.value);
-        high = std::max(high, bar.value);
+        widenExtent(series, bar.value, bar.value);
     }
     const Segment zero = {{outline.front().t, 0.0}, {outline.back().t, 0.0}};
     auto* area = new QAreaSeries(lineOf(outline), lineOf(zero));
     area->setBrush(fill);
     area->setPen(Qt::NoPen);
     attach(index, series, area);
+}
+
+void StationChart::widenExtent(const ChartSeries& series, double low, double high) {
+    auto& [smallest, largest] =
+        extents_.try_emplace(valueAxes_.at(series.unit), INFINITY, -INFINITY).first->second;
+    smallest = std::min(smallest, low);
+    largest = std::max(largest, high);
 }
 
 void StationChart::fitValueAxes() {

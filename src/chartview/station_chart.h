@@ -49,9 +49,6 @@ public:
     // The Qt series drawn for series `index` of the content, in time order.
     std::vector<QAbstractSeries*> drawnSeries(std::size_t index) const;
 
-signals:
-    void rangeChanged();
-
 private:
     void buildAxes();
     void redraw();
@@ -59,6 +56,8 @@ private:
     void drawBand(std::size_t index, const ChartSeries& series);
     void drawBars(std::size_t index, const ChartSeries& series);
     void attach(std::size_t index, const ChartSeries& series, QAbstractSeries* drawn);
+    // Takes values drawn for the series into the extent of its value axis.
+    void widenExtent(const ChartSeries& series, double low, double high);
     void fitValueAxes();
     void setTimeTicks();
 
