@@ -7,7 +7,6 @@
 #include "batch/export_options.h"
 #include "common/messages.h"
 #include "config/active_program_reader.h"
-#include "config/raw_table_path.h"
 #include "export/export_run.h"
 
 namespace velmo::batch {
@@ -25,13 +24,10 @@ int runExportAverages(CommandContext& context) {
     context.requireNoMore();
 
     const ActiveProgram program = readActiveProgram(context.home);
-    const auto rawPath = resolveRawTablePath(context.home, program.rawTablePath);
     Table raw;
-    raw.open(rawPath);
-    raw.setCurrentIndex("Zeit");
+    openViewTable(raw, context.home, program, ViewTable::Raw);
     Table averages;
-    averages.open(averagesTablePath(rawPath));
-    averages.setCurrentIndex("Datum");
+    openViewTable(averages, context.home, program, ViewTable::Averages);
     Ansicht view(ViewTable::Averages, averages, program.attributes);
     ViewQuery query;
     applyExportView(view, options, averages, query);

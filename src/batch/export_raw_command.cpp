@@ -7,7 +7,6 @@
 #include "batch/export_options.h"
 #include "common/messages.h"
 #include "config/active_program_reader.h"
-#include "config/raw_table_path.h"
 #include "export/export_run.h"
 
 namespace velmo::batch {
@@ -26,8 +25,7 @@ int runExportRaw(CommandContext& context) {
 
     const ActiveProgram program = readActiveProgram(context.home);
     Table raw;
-    raw.open(resolveRawTablePath(context.home, program.rawTablePath));
-    raw.setCurrentIndex("Zeit");
+    openViewTable(raw, context.home, program, ViewTable::Raw);
     Ansicht view(ViewTable::Raw, raw, program.attributes);
     ViewQuery query;
     applyExportView(view, options, raw, query);

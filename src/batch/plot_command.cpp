@@ -9,7 +9,6 @@
 #include "common/failure.h"
 #include "common/messages.h"
 #include "config/active_program_reader.h"
-#include "config/raw_table_path.h"
 
 #include <QApplication>
 #include <charconv>
@@ -54,15 +53,8 @@ int runPlot(CommandContext& context) {
     context.requireNoMore();
 
     const ActiveProgram program = readActiveProgram(context.home);
-    const auto rawPath = resolveRawTablePath(context.home, program.rawTablePath);
     Table table;
-    if (kind == ViewTable::Raw) {
-        table.open(rawPath);
-        table.setCurrentIndex("Zeit");
-    } else {
-        table.open(averagesTablePath(rawPath));
-        table.setCurrentIndex("Datum");
-    }
+    openViewTable(table, context.home, program, kind);
     Ansicht view(kind, table, program.attributes);
     ViewQuery query;
     applyExportView(view, options, table, query);
