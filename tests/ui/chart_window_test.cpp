@@ -6,6 +6,7 @@
 #include "db/field_value.h"
 #include "db/missing_values.h"
 #include "db/view_query.h"
+#include "screenshot.h"
 #include "support/golden_file.h"
 #include "support/scripted_interaction.h"
 #include "support/temp_dir.h"
@@ -30,6 +31,7 @@
 using velmo::Ansicht;
 using velmo::chartSeconds;
 using velmo::ViewTable;
+using velmo::testing::screenshot;
 using velmo::testing::ScriptedInteraction;
 using velmo::testing::TempDir;
 using velmo::ui::ChartWindow;
@@ -98,14 +100,6 @@ std::vector<Points> bandEdges(const std::vector<QAbstractSeries*>& drawn, bool u
         edges.push_back(upper ? area->upperSeries()->points() : area->lowerSeries()->points());
     }
     return edges;
-}
-
-// Saves a picture of the window when VELMO_SCREENSHOT_DIR names a folder.
-void screenshot(QWidget* widget, const QString& name) {
-    const QByteArray folder = qgetenv("VELMO_SCREENSHOT_DIR");
-    if (!folder.isEmpty()) {
-        widget->grab().save(QString::fromLocal8Bit(folder) + QLatin1Char('/') + name);
-    }
 }
 
 velmo::Date day(int d, unsigned m, int y = 2023) {

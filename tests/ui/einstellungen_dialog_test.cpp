@@ -1,5 +1,6 @@
 #include "common/messages.h"
 #include "config/messprog_reader.h"
+#include "screenshot.h"
 #include "support/scripted_interaction.h"
 #include "support/temp_dir.h"
 #include "ui/einstellungen_dialog.h"
@@ -18,6 +19,7 @@
 #include <QtTest>
 #include <functional>
 
+using velmo::testing::screenshot;
 using velmo::testing::ScriptedInteraction;
 using velmo::ui::qs;
 using velmo::ui::TEinstellungenDialog1;
@@ -61,13 +63,6 @@ QPushButton* button(QWidget* dialog, const char* name) {
     return dialog->findChild<QPushButton*>(QLatin1String(name));
 }
 
-void screenshot(QWidget* widget, const QString& name) {
-    const QString dir = qEnvironmentVariable("VELMO_SCREENSHOT_DIR");
-    if (!dir.isEmpty()) {
-        widget->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
-    }
-}
-
 struct Station {
     Station() {
         velmo::testing::writeBytes(dir / "sessions.ini", kStation);
@@ -91,7 +86,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         for (int tab = 0; tab < 3; ++tab) {
             dialog.pageControl()->setCurrentIndex(tab);
-            screenshot(&dialog, QStringLiteral("einstellungen_%1").arg(tab + 1));
+            screenshot(&dialog, QStringLiteral("einstellungen_%1.png").arg(tab + 1));
         }
 
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Eigenschaften für Versuchsgut Hof"));

@@ -1,5 +1,6 @@
 #include "common/messages.h"
 #include "export/export_fixture.h"
+#include "screenshot.h"
 #include "support/golden_file.h"
 #include "support/scripted_interaction.h"
 #include "support/temp_dir.h"
@@ -23,6 +24,7 @@
 #include <functional>
 
 using velmo::testing::readBytes;
+using velmo::testing::screenshot;
 using velmo::testing::ScriptedInteraction;
 using velmo::testing::TempDir;
 
@@ -66,14 +68,6 @@ void click(QWidget* dialog, const char* button) {
     auto* found = dialog->findChild<QPushButton*>(QLatin1String(button));
     QVERIFY2(found != nullptr, button);
     found->click();
-}
-
-// Saves a picture of the dialog when VELMO_SCREENSHOT_DIR names a folder.
-void screenshot(QWidget* dialog, const QString& name) {
-    const QByteArray folder = qgetenv("VELMO_SCREENSHOT_DIR");
-    if (!folder.isEmpty()) {
-        dialog->grab().save(QString::fromLocal8Bit(folder) + QLatin1Char('/') + name);
-    }
 }
 
 // The file dialog: checks where it starts, chooses the file type and the name and saves.

@@ -1,4 +1,5 @@
 #include "common/messages.h"
+#include "screenshot.h"
 #include "ui/edit_form2.h"
 #include "ui/kennwort_dialog.h"
 #include "ui/qt_text.h"
@@ -15,6 +16,7 @@ using velmo::CorrectionForm;
 using velmo::CorrectionInputs;
 using velmo::CorrectionResult;
 using velmo::KennwortEingabe;
+using velmo::testing::screenshot;
 using velmo::ui::qs;
 using velmo::ui::TEditForm2;
 using velmo::ui::TPasswortDlg;
@@ -51,14 +53,6 @@ CorrectionInputs inputs(int errorKind) {
     return in;
 }
 
-void saveShot(QWidget& widget, const char* name) {
-    const QByteArray dir = qgetenv("VELMO_SHOT_DIR");
-    if (!dir.isEmpty()) {
-        widget.grab().save(QString::fromLocal8Bit(dir) + QLatin1Char('/') +
-                           QString::fromLatin1(name));
-    }
-}
-
 } // namespace
 
 class QcDialogsTest : public QObject {
@@ -70,7 +64,7 @@ private slots:
         TEditForm2 dialog(form);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        saveShot(dialog, "edit_form2.png");
+        screenshot(&dialog, QStringLiteral("edit_form2.png"));
         QCOMPARE(dialog.windowTitle(), qs("Daten ändern"));
         QCOMPARE(dialog.label("RxLabelQuelle")->text(), qs("/daten/db0005.db"));
         QCOMPARE(dialog.label("RxLabelDatum")->text(), qs("01.05.2023 00:12:00"));
@@ -132,7 +126,7 @@ private slots:
         QCOMPARE(dialog.windowTitle(), qs("Kennwort erforderlich"));
         QCOMPARE(dialog.PasswortEdit1()->echoMode(), QLineEdit::Password);
         QTest::keyClicks(dialog.PasswortEdit1(), QStringLiteral("Wolkenei"));
-        saveShot(dialog, "kennwort.png");
+        screenshot(&dialog, QStringLiteral("kennwort.png"));
 
         auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("OKBtn"));
         QString shown;

@@ -1,5 +1,6 @@
 #include "common/messages.h"
 #include "qc/quali_einstellen.h"
+#include "screenshot.h"
 #include "support/scripted_interaction.h"
 #include "support/temp_dir.h"
 #include "ui/limit_spin_edit.h"
@@ -19,6 +20,7 @@
 using velmo::LimitKind;
 using velmo::QualiEinstellen;
 using velmo::QualityLimits;
+using velmo::testing::screenshot;
 using velmo::testing::ScriptedInteraction;
 using velmo::ui::qs;
 using velmo::ui::TQualiEinstellenDialog1;
@@ -63,14 +65,6 @@ void whenModal(const char* className, std::function<void(QWidget*)> action) {
     timer->start(10);
 }
 
-// With VELMO_SCREENSHOT_DIR set, the dialog is saved there as a PNG to be looked at.
-void screenshot(QWidget* widget, const QString& name) {
-    const QString dir = qEnvironmentVariable("VELMO_SCREENSHOT_DIR");
-    if (!dir.isEmpty()) {
-        widget->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
-    }
-}
-
 } // namespace
 
 class QualiEinstellenDialogTest : public QObject {
@@ -82,7 +76,7 @@ private slots:
         TQualiEinstellenDialog1 dialog(editor);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        screenshot(&dialog, QStringLiteral("quali_einstellen"));
+        screenshot(&dialog, QStringLiteral("quali_einstellen.png"));
 
         QCOMPARE(dialog.windowTitle(), qs(velmo::msg::kQcDialogCaption));
         QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("Label5"))->text(),

@@ -1,6 +1,7 @@
 #include "batch_tool.h"
 #include "common/messages.h"
 #include "qc/quali_test_lauf.h"
+#include "screenshot.h"
 #include "support/scripted_interaction.h"
 #include "support/temp_dir.h"
 #include "ui/ansicht_quali_dlg.h"
@@ -22,6 +23,7 @@
 
 using velmo::testing::makeDemo;
 using velmo::testing::readBytes;
+using velmo::testing::screenshot;
 using velmo::testing::ScriptedInteraction;
 using velmo::testing::TempDir;
 using velmo::ui::qs;
@@ -46,14 +48,6 @@ template <typename Dialog> void whenShown(std::function<void(Dialog*)> action) {
     });
 }
 
-void saveShot(QWidget& widget, const char* name) {
-    const QByteArray dir = qgetenv("VELMO_SHOT_DIR");
-    if (!dir.isEmpty()) {
-        widget.grab().save(QString::fromLocal8Bit(dir) + QLatin1Char('/') +
-                           QString::fromLatin1(name));
-    }
-}
-
 } // namespace
 
 class QualiTestDialogTest : public QObject {
@@ -71,7 +65,7 @@ private slots:
         QVERIFY(window.FormCreate());
         window.show();
         whenShown<TAnsichtQualiDlg1>([](TAnsichtQualiDlg1* dialog) {
-            saveShot(*dialog, "ansicht_quali.png");
+            screenshot(dialog, QStringLiteral("ansicht_quali.png"));
             dialog->button("WeiterButton1")->click();
         });
         QAction* command = nullptr;
