@@ -1,5 +1,7 @@
 #include "common/number_text.h"
 
+#include "common/trim_blanks.h"
+
 #include <cctype>
 #include <cerrno>
 #include <cmath>
@@ -10,16 +12,6 @@
 namespace velmo {
 
 namespace {
-
-std::string_view trimBlanks(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
 
 std::optional<double> parseRealWith(std::string_view text, char decimalSeparator) {
     text = trimBlanks(text);
@@ -150,7 +142,9 @@ std::string formatThreeDigits(int value) {
     return buffer;
 }
 
-std::optional<double> parseReal(std::string_view text) { return parseRealWith(text, ','); }
+std::optional<double> parseReal(std::string_view text) {
+    return parseRealWith(text, ',');
+}
 
 std::optional<double> parseRealWithPoint(std::string_view text) {
     return parseRealWith(text, '.');

@@ -4,6 +4,7 @@
 #include "common/failure.h"
 #include "common/messages.h"
 #include "common/number_text.h"
+#include "common/trim_blanks.h"
 #include "config/fixed_text.h"
 
 #include <algorithm>
@@ -16,16 +17,6 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 bool isBlank(char c) {
     return c == ' ' || c == '\t';
-}
-
-std::string_view trim(std::string_view text) {
-    while (!text.empty() && isBlank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && isBlank(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
 }
 
 char foldAscii(char c) {
@@ -44,17 +35,17 @@ bool isComment(std::string_view trimmed) {
 
 // The section name of a header line "[name]", or nothing for any other line.
 std::optional<std::string_view> headerName(std::string_view line) {
-    const std::string_view trimmed = trim(line);
+    const std::string_view trimmed = trimBlanks(line);
     if (trimmed.empty() || trimmed.front() != '[') {
         return std::nullopt;
     }
     const std::string_view inner = trimmed.substr(1);
-    return trim(inner.substr(0, inner.find(']')));
+    return trimBlanks(inner.substr(0, inner.find(']')));
 }
 
 // The key of a "key=value" line, or nothing for headers, comments and other lines.
 std::optional<std::string_view> keyName(std::string_view line) {
-    const std::string_view trimmed = trim(line);
+    const std::string_view trimmed = trimBlanks(line);
     if (trimmed.empty() || trimmed.front() == '[' || isComment(trimmed)) {
         return std::nullopt;
     }
@@ -62,7 +53,7 @@ std::optional<std::string_view> keyName(std::string_view line) {
     if (equals == std::string_view::npos) {
         return std::nullopt;
     }
-    return trim(line.substr(0, equals));
+    return trimBlanks(line.substr(0, equals));
 }
 
 bool hasLineBreak(std::string_view text) {
@@ -158,7 +149,7 @@ std::optional<std::string> IniDocument::value(std::string_view section,
         return std::nullopt;
     }
     std::string_view stored =
-        trim(std::string_view(lines_[found->index].text).substr(found->valueStart));
+        trimBlanks(std::string_view(lines_[found->index].text).substr(found->valueStart));
     if (stored.size() >= 2 && (stored.front() == '"' || stored.front() == '\'') &&
         stored.back() == stored.front()) {
         stored = stored.substr(1, stored.size() - 2);
@@ -221,7 +212,7 @@ void IniDocument::setValue(std::string_view section, std::string_view key, std::
     const std::string sectionBytes = toFile(section);
     const std::string keyBytes = toFile(key);
     for (std::string_view name : {std::string_view(sectionBytes), std::string_view(keyBytes)}) {
-        if (name.empty() || trim(name) != name || hasLineBreak(name) ||
+        if (name.empty() || trimBlanks(name) != name || hasLineBreak(name) ||
             name.find_first_of("[]=") != std::string_view::npos || isComment(name)) {
             throw Failure(fillIn(msg::kIniBadName, {fromFile(name)}));
         }
@@ -233,7 +224,7 @@ void IniDocument::setValue(std::string_view section, std::string_view key, std::
 
     const auto header = findSection(sectionBytes);
     if (!header) {
-        if (!lines_.empty() && !trim(lines_.back().text).empty()) {
+        if (!lines_.empty() && !trimBlanks(lines_.back().text).empty()) {
             insertLine(lines_.size(), "");
         }
         insertLine(lines_.size(), "[" + sectionBytes + "]");

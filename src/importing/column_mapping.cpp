@@ -2,6 +2,7 @@
 
 #include "common/failure.h"
 #include "common/messages.h"
+#include "common/trim_blanks.h"
 #include "db/field_naming.h"
 
 #include <algorithm>
@@ -9,15 +10,6 @@
 namespace velmo {
 
 namespace {
-
-std::string trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    const auto last = text.find_last_not_of(" \t");
-    return std::string(text.substr(first, last - first + 1));
-}
 
 int indexOf(const std::vector<std::string>& names, std::string_view name) {
     for (std::size_t i = 0; i < names.size(); ++i) {
@@ -38,9 +30,9 @@ ColumnMapping parseColumnMapping(std::string_view text) {
         const std::string_view item =
             text.substr(start, comma == std::string_view::npos ? comma : comma - start);
         const auto equals = item.find('=');
-        std::string source = trimmed(item.substr(0, equals));
-        std::string field =
-            equals == std::string_view::npos ? "" : trimmed(item.substr(equals + 1));
+        std::string source(trimBlanks(item.substr(0, equals)));
+        std::string field(equals == std::string_view::npos ? std::string_view()
+                                                           : trimBlanks(item.substr(equals + 1)));
         if (source.empty() || field.empty()) {
             throw Failure(fillIn(msg::kImportMapBadItem, {item}));
         }
@@ -58,9 +50,9 @@ ColumnMapping readMappingSection(const IniDocument& sessions, std::string_view p
         std::string(programSection) + std::string(msg::kImportMappingSectionSuffix);
     ColumnMapping mapping;
     for (const std::string& source : sessions.keys(section)) {
-        const std::string field = trimmed(sessions.text(section, source, ""));
+        const std::string field(trimBlanks(sessions.text(section, source, "")));
         if (!field.empty()) {
-            mapping.emplace_back(trimmed(source), field);
+            mapping.emplace_back(std::string(trimBlanks(source)), field);
         }
     }
     return mapping;

@@ -1,5 +1,7 @@
 #include "importing/import_values.h"
 
+#include "common/trim_blanks.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -7,16 +9,6 @@
 namespace velmo {
 
 namespace {
-
-std::string_view trimBlanks(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
 
 bool isNotANumberMarker(std::string_view text) {
     return text.size() == 3 && (text[0] == 'n' || text[0] == 'N') &&

@@ -2,6 +2,7 @@
 
 #include "common/failure.h"
 #include "common/messages.h"
+#include "common/trim_blanks.h"
 #include "db/field_naming.h"
 #include "importing/field_splitter.h"
 #include "importing/text_source.h"
@@ -20,16 +21,6 @@ constexpr std::array kStampNames = {"Zeit", "TIMESTAMP", "Zeitstempel", "DateTim
 constexpr std::string_view kToa5Marker = "TOA5";
 constexpr std::string_view kToa5Stamp = "TIMESTAMP";
 constexpr std::string_view kToa5Record = "RECORD";
-
-std::string_view trimBlanks(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
 
 // The first line of a TOA5 file: "TOA5" at its start, in quotes or not.
 bool startsWithToa5Marker(std::string_view line) {
