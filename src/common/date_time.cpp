@@ -12,8 +12,7 @@ using namespace std::chrono;
 // 30.12.1899 is day 0 of the classic day count.
 constexpr sys_days kDayZero = sys_days(year(1899) / December / 30);
 
-bool readNumber(std::string_view text, std::size_t& pos, int minDigits, int maxDigits,
-                int& out) {
+bool readNumber(std::string_view text, std::size_t& pos, int minDigits, int maxDigits, int& out) {
     int digits = 0;
     int value = 0;
     while (pos < text.size() && digits < maxDigits &&
@@ -63,7 +62,9 @@ std::optional<int> readTimeOfDay(std::string_view text, std::size_t pos) {
 
 } // namespace
 
-Date makeDate(int y, unsigned m, unsigned d) { return sys_days(year(y) / month(m) / day(d)); }
+Date makeDate(int y, unsigned m, unsigned d) {
+    return sys_days(year(y) / month(m) / day(d));
+}
 
 DateTime makeDateTime(int y, unsigned m, unsigned d, int hour, int minute, int second) {
     return DateTime(makeDate(y, m, d)) + hours(hour) + minutes(minute) + seconds(second);

@@ -16,8 +16,12 @@ Date makeDate(int year, unsigned month, unsigned day);
 DateTime makeDateTime(int year, unsigned month, unsigned day, int hour = 0, int minute = 0,
                       int second = 0);
 
-inline Date dateOf(DateTime value) { return std::chrono::floor<std::chrono::days>(value); }
-inline DateTime atMidnight(Date value) { return DateTime(value); }
+inline Date dateOf(DateTime value) {
+    return std::chrono::floor<std::chrono::days>(value);
+}
+inline DateTime atMidnight(Date value) {
+    return DateTime(value);
+}
 
 // Whole days since 30.12.1899, the day count of the classic date-time value; the fraction
 // (time of day) is cut off.
