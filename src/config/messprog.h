@@ -13,8 +13,8 @@ using MonthlyTable = std::array<double, 12>;
 
 // One channel of a measurement program: a faithful copy of one channel line "MWn".
 struct TMesskanal {
-    std::string code;       // at most 5 characters
-    std::string shortText;  // at most 4 characters
+    std::string code;      // at most 5 characters
+    std::string shortText; // at most 4 characters
     std::string description;
     std::string secondText;
     std::int32_t firstNumber = 0;
@@ -25,7 +25,7 @@ struct TMesskanal {
 // A measurement program: one station as sessions.ini describes it.
 struct TMessProg {
     std::string sectionName;
-    std::string title;       // Bezeichnung
+    std::string title; // Bezeichnung
     std::int32_t stationNumber = 0;
     std::string stationName; // at most 16 characters
     std::string siteName;    // Standortname
@@ -85,11 +85,11 @@ inline constexpr std::array<const char*, 4> kSuffixes = {"Min", "Med", "Max", "A
 // The run-wide state of the active measurement program: filled once at start-up, never
 // re-read during the run.
 struct ActiveProgram {
-    std::string title;                 // Bezeichnung
-    std::int32_t stationNumber = 0;    // StatNr
-    std::string rawTablePath;          // DBPfad as stored
+    std::string title;                      // Bezeichnung
+    std::int32_t stationNumber = 0;         // StatNr
+    std::string rawTablePath;               // DBPfad as stored
     std::int32_t recordIntervalMinutes = 0; // Mittelwertzeit
-    std::string averagesTablePath;     // set when the averages table is opened or created
+    std::string averagesTablePath;          // set when the averages table is opened or created
     AttributeList attributes;
     ChangeList rawChanges;
     ChangeList averageChanges;

@@ -25,9 +25,10 @@ enum class DerivedRunEnd {
 // which keeps everything posted before a stop or a failure. Afterwards both tables stand on
 // their first records. `resumeGrids` (may be empty) is called once the run has finished with
 // the tables, before its closing message; the caller's grids hold still until then. A run that
-// ends before it works on the tables (64972, 64945 to 64947) does not call it. Messages and progress go through the Interaction; a failure (a sun-position file that
-// cannot be written or read, a coordinate or coefficient that is not a number) is thrown as
-// Failure after the same clean-up, without the closing message.
+// ends before it works on the tables (64972, 64945 to 64947) does not call it. Messages and
+// progress go through the Interaction; a failure (a sun-position file that cannot be written or
+// read, a coordinate or coefficient that is not a number) is thrown as Failure after the same
+// clean-up, without the closing message.
 DerivedRunEnd Zusatzwerteberechnung(Table& raw, Table& averages,
                                     const std::filesystem::path& programDirectory,
                                     Interaction& interaction,
