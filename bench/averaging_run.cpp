@@ -29,9 +29,7 @@
 namespace {
 
 using bench::Clock;
-using bench::median;
 using bench::secondsSince;
-using bench::timeShell;
 
 // A line of /proc/self/status in kB ("VmRSS", "VmHWM").
 long statusKilobytes(const std::string& key) {
@@ -103,17 +101,11 @@ int main(int argc, char** argv) {
     const std::string reference = bench::sqliteSelectAll(rawFile.string(), rawFile.stem().string());
 
     const long rssStartKb = statusKilobytes("VmRSS");
-    std::vector<double> referenceSeconds;
-    std::vector<double> runSeconds;
     RunResult last;
-    timeShell(reference); // brings the file into the page cache for both
-    for (int i = 0; i < runs; ++i) {
-        referenceSeconds.push_back(timeShell(reference));
+    const auto [ref, run] = bench::timeAgainstShell(reference, runs, [&] {
         last = averageStation(home);
-        runSeconds.push_back(last.seconds);
-    }
-    const double ref = median(referenceSeconds);
-    const double run = median(runSeconds);
+        return last.seconds;
+    });
     const long indexKb = static_cast<long>(last.records * 16 / 1024);
     std::printf("raw records            %lld\n", last.records);
     std::printf("averages records       %lld\n", last.days);

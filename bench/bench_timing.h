@@ -42,4 +42,23 @@ inline std::string sqliteSelectAll(const std::string& file, const std::string& t
            "' 'select * from \"" + table + "\"' > " + destination;
 }
 
+// The medians of a reference command and of a run, timed alternately `runs` times each after
+// one reference run that brings the files into the page cache for both. `run` answers the
+// seconds of its own measured part.
+struct Medians {
+    double reference = 0.0;
+    double run = 0.0;
+};
+
+template <class Run> Medians timeAgainstShell(const std::string& reference, int runs, Run run) {
+    timeShell(reference);
+    std::vector<double> referenceTimes;
+    std::vector<double> runTimes;
+    for (int i = 0; i < runs; ++i) {
+        referenceTimes.push_back(timeShell(reference));
+        runTimes.push_back(run());
+    }
+    return {median(referenceTimes), median(runTimes)};
+}
+
 } // namespace bench

@@ -28,9 +28,7 @@
 namespace {
 
 using bench::Clock;
-using bench::median;
 using bench::secondsSince;
-using bench::timeShell;
 
 double sink = 0; // keeps the values read from being optimised away
 
@@ -83,16 +81,9 @@ int main(int argc, char** argv) {
     }
     const std::string reference = bench::sqliteSelectAll(file, tableName);
 
-    timeShell(reference); // warm the file cache for both sides
-    std::vector<double> referenceTimes;
-    std::vector<double> navigationTimes;
     long long records = 0;
-    for (int i = 0; i < runs; ++i) {
-        referenceTimes.push_back(timeShell(reference));
-        navigationTimes.push_back(navigate(file, records));
-    }
-    const double sqliteSeconds = median(referenceTimes);
-    const double navigationSeconds = median(navigationTimes);
+    const auto [sqliteSeconds, navigationSeconds] =
+        bench::timeAgainstShell(reference, runs, [&] { return navigate(file, records); });
     const double walkSeconds = walk(file);
     const double ratio = navigationSeconds / sqliteSeconds;
     std::printf("records:                 %lld\n", records);

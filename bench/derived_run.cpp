@@ -28,9 +28,7 @@
 namespace {
 
 using bench::Clock;
-using bench::median;
 using bench::secondsSince;
-using bench::timeShell;
 namespace fs = std::filesystem;
 
 // Answers every message with OK and notes it, so the benchmark can tell a stopped run.
@@ -148,21 +146,16 @@ int main(int argc, char** argv) {
     }
     const std::string reference = bench::sqliteSelectAll(rawFile.string(), tableName);
 
-    timeShell(reference); // warm the file cache for both sides
-    std::vector<double> referenceTimes;
-    std::vector<double> runTimes;
     std::string message;
-    for (int i = 0; i < runs; ++i) {
-        referenceTimes.push_back(timeShell(reference));
+    const auto [sqliteSeconds, runSeconds] = bench::timeAgainstShell(reference, runs, [&] {
+        // Every measured run starts without sun files, on the averages as they were.
         removeSunFiles(station);
         fs::copy_file(pristine, averagesFile, fs::copy_options::overwrite_existing);
-        runTimes.push_back(derivedRun(station, rawFile, averagesFile, message));
-    }
+        return derivedRun(station, rawFile, averagesFile, message);
+    });
     const double secondRun = derivedRun(station, rawFile, averagesFile, message);
     fs::remove(pristine);
 
-    const double sqliteSeconds = median(referenceTimes);
-    const double runSeconds = median(runTimes);
     const double ratio = runSeconds / sqliteSeconds;
     std::printf("raw records:             %lld\n", records);
     std::printf("averages days:           %lld\n", days);

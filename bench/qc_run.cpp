@@ -26,9 +26,7 @@
 namespace {
 
 using bench::Clock;
-using bench::median;
 using bench::secondsSince;
-using bench::timeShell;
 
 struct RunResult {
     double seconds = 0;
@@ -73,17 +71,11 @@ int main(int argc, char** argv) {
         velmo::resolveRawTablePath(home, velmo::readActiveProgram(home).rawTablePath);
     const std::string reference = bench::sqliteSelectAll(rawFile.string(), rawFile.stem().string());
 
-    std::vector<double> referenceSeconds;
-    std::vector<double> runSeconds;
     RunResult last;
-    timeShell(reference); // brings the file into the page cache for both
-    for (int i = 0; i < runs; ++i) {
-        referenceSeconds.push_back(timeShell(reference));
+    const auto [ref, run] = bench::timeAgainstShell(reference, runs, [&] {
         last = testStation(home);
-        runSeconds.push_back(last.seconds);
-    }
-    const double ref = median(referenceSeconds);
-    const double run = median(runSeconds);
+        return last.seconds;
+    });
     std::printf("raw records            %lld\n", last.records);
     std::printf("fields ticked          %zu\n", last.fields);
     std::printf("errors found           %d\n", last.errors);

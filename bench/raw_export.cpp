@@ -24,9 +24,7 @@
 namespace {
 
 using bench::Clock;
-using bench::median;
 using bench::secondsSince;
-using bench::timeShell;
 
 double exportAll(const std::string& file, const std::filesystem::path& out) {
     const auto start = Clock::now();
@@ -67,15 +65,8 @@ int main(int argc, char** argv) {
     const std::string reference = bench::sqliteSelectAll(
         file, tableName, "'" + theirs.string() + "'", "-separator \"$(printf '\\t')\"");
 
-    timeShell(reference); // warm the file cache for both sides
-    std::vector<double> referenceTimes;
-    std::vector<double> exportTimes;
-    for (int i = 0; i < runs; ++i) {
-        referenceTimes.push_back(timeShell(reference));
-        exportTimes.push_back(exportAll(file, ours));
-    }
-    const double sqliteSeconds = median(referenceTimes);
-    const double exportSeconds = median(exportTimes);
+    const auto [sqliteSeconds, exportSeconds] =
+        bench::timeAgainstShell(reference, runs, [&] { return exportAll(file, ours); });
     const double ratio = exportSeconds / sqliteSeconds;
     std::printf("records x columns:   %lld x %d\n", records, columns);
     std::printf("sqlite3 -separator TAB select * : %.3f s (%lld bytes)\n", sqliteSeconds,
