@@ -5,7 +5,7 @@
 #include "averaging/auswertung.h"
 #include "averaging/averages_table.h"
 #include "batch/command.h"
-#include "common/messages.h"
+#include "batch/station_tables.h"
 #include "config/active_program_reader.h"
 #include "config/raw_table_path.h"
 #include "db/table.h"
@@ -20,13 +20,11 @@ int runAverage(CommandContext& context) {
     context.requireNoMore();
 
     ActiveProgram program = readActiveProgram(context.home);
-    const auto rawFile = resolveRawTablePath(context.home, program.rawTablePath);
     Table raw;
-    raw.open(rawFile);
-    if (raw.isEmpty()) {
-        context.interaction.warning(msg::kRawTableUnusable);
+    if (!openRawTableWithRecords(raw, context, program)) {
         return 1;
     }
+    const auto& rawFile = raw.path();
     Table averages;
     const auto averagesFile = averagesTablePath(rawFile);
     if (!Table::exists(averagesFile)) {

@@ -3,7 +3,7 @@
 // the raw table, with the sun-position files in the program directory.
 
 #include "batch/command.h"
-#include "common/messages.h"
+#include "batch/station_tables.h"
 #include "config/active_program_reader.h"
 #include "config/raw_table_path.h"
 #include "db/table.h"
@@ -14,13 +14,11 @@ namespace velmo::batch {
 int runDerive(CommandContext& context) {
     context.requireNoMore();
     const ActiveProgram program = readActiveProgram(context.home);
-    const auto rawFile = resolveRawTablePath(context.home, program.rawTablePath);
     Table raw;
-    raw.open(rawFile);
-    if (raw.isEmpty()) {
-        context.interaction.warning(msg::kRawTableUnusable);
+    if (!openRawTableWithRecords(raw, context, program)) {
         return 1;
     }
+    const auto& rawFile = raw.path();
     // A missing averages table has no records: the run answers as for an empty one.
     Table averages;
     const auto averagesFile = averagesTablePath(rawFile);

@@ -1,7 +1,6 @@
 #include "batch/export_options.h"
 
 #include "common/messages.h"
-#include "config/raw_table_path.h"
 
 namespace velmo::batch {
 
@@ -16,18 +15,6 @@ ExportOptions takeExportOptions(CommandContext& context) {
     }
     options.out = *out;
     return options;
-}
-
-void openViewTable(Table& table, const std::filesystem::path& home, const ActiveProgram& program,
-                   ViewTable kind) {
-    const auto rawPath = resolveRawTablePath(home, program.rawTablePath);
-    if (kind == ViewTable::Raw) {
-        table.open(rawPath);
-        table.setCurrentIndex("Zeit");
-    } else {
-        table.open(averagesTablePath(rawPath));
-        table.setCurrentIndex("Datum");
-    }
 }
 
 void applyExportView(Ansicht& view, const ExportOptions& options, const Table& table,

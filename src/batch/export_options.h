@@ -24,11 +24,6 @@ struct ExportOptions {
 // Takes --out, --columns and --from/--to out of the options; wrong values are usage errors.
 ExportOptions takeExportOptions(CommandContext& context);
 
-// The table a view of the kind reads, opened and ordered by its key: the program's raw table,
-// or the averages table beside it.
-void openViewTable(Table& table, const std::filesystem::path& home, const ActiveProgram& program,
-                   ViewTable kind);
-
 // The view of the options applied to the query, as the view dialog does on "&OK": the columns
 // ticked (default: all), the dates typed (default: "Gesamte Datenbank").
 void applyExportView(Ansicht& view, const ExportOptions& options, const Table& table,

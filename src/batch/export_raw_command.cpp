@@ -5,6 +5,7 @@
 
 #include "batch/command.h"
 #include "batch/export_options.h"
+#include "batch/station_tables.h"
 #include "common/messages.h"
 #include "config/active_program_reader.h"
 #include "export/export_run.h"

@@ -4,6 +4,7 @@
 
 #include "batch/command.h"
 #include "batch/export_options.h"
+#include "batch/station_tables.h"
 #include "chart/chart_content.h"
 #include "chartview/chart_image.h"
 #include "common/failure.h"
