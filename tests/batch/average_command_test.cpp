@@ -5,6 +5,7 @@
 #include "db/field_naming.h"
 #include "db/navigation.h"
 #include "db/table.h"
+#include "demo_station_suite.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -17,24 +18,11 @@ using testing::runBatch;
 using testing::runBatchErrors;
 using testing::TempDir;
 
-// One demo station (a year of 10-minute records) for every test of this file.
-class AverageCommand : public ::testing::Test {
+// Every test starts on the demo station without an averages table.
+class AverageCommand : public testing::DemoStationSuite {
 protected:
-    static void SetUpTestSuite() {
-        home = new TempDir;
-        const auto run = runBatch("make-demo '" + home->path().string() + "'");
-        ASSERT_EQ(run.status, 0) << run.out;
-    }
-    static void TearDownTestSuite() {
-        delete home;
-        home = nullptr;
-    }
     void SetUp() override { std::filesystem::remove(home->path() / "db0005AUS.db"); }
-    static std::string homeOption() { return "--home '" + home->path().string() + "' "; }
-    static TempDir* home;
 };
-
-TempDir* AverageCommand::home = nullptr;
 
 // What one channel's day should hold, computed by SQL over the raw records of the window
 // (after the day's midnight up to the next midnight): the usable readings are numbers above

@@ -5,6 +5,7 @@
 #include "db/field_naming.h"
 #include "db/navigation.h"
 #include "db/table.h"
+#include "demo_station_suite.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -16,23 +17,7 @@ namespace {
 using testing::runBatch;
 using testing::TempDir;
 
-// One demo station for every test of this file (writing it takes a moment).
-class DemoStation : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        home = new TempDir;
-        const auto run = runBatch("make-demo '" + home->path().string() + "'");
-        ASSERT_EQ(run.status, 0) << run.out;
-    }
-    static void TearDownTestSuite() {
-        delete home;
-        home = nullptr;
-    }
-    static std::string homeOption() { return "--home '" + home->path().string() + "' "; }
-    static TempDir* home;
-};
-
-TempDir* DemoStation::home = nullptr;
+using DemoStation = testing::DemoStationSuite;
 
 TEST_F(DemoStation, OpensWithElevenChannelsAndAYearOfTenMinuteRecords) {
     const ActiveProgram program = readActiveProgram(home->path());

@@ -3,6 +3,7 @@
 #include "common/messages.h"
 #include "config/active_program_reader.h"
 #include "db/table.h"
+#include "demo_station_suite.h"
 #include "derived/station_parameters.h"
 #include "derived/sun_position_file.h"
 #include "derived/sun_position_line.h"
@@ -18,26 +19,19 @@ using testing::runBatch;
 using testing::runBatchErrors;
 using testing::TempDir;
 
-// One demo station (a year of 10-minute records from 2023) with an averages table for every
-// test of this file; its sun-position files are named after the StatNr text "005".
-class DeriveCommand : public ::testing::Test {
+// The demo station (from 2023) with an averages table; its sun-position files are named after
+// the StatNr text "005".
+class DeriveCommand : public testing::DemoStationSuite {
 protected:
     static void SetUpTestSuite() {
-        home = new TempDir;
-        ASSERT_EQ(runBatch("make-demo '" + home->path().string() + "'").status, 0);
+        DemoStationSuite::SetUpTestSuite();
+        if (HasFatalFailure()) {
+            return;
+        }
         ASSERT_EQ(runBatch(homeOption() + "create-averages").status, 0);
     }
-    static void TearDownTestSuite() {
-        delete home;
-        home = nullptr;
-    }
-    static std::string homeOption() { return "--home '" + home->path().string() + "' "; }
     static std::filesystem::path averagesFile() { return home->path() / "db0005AUS.db"; }
-
-    static TempDir* home;
 };
-
-TempDir* DeriveCommand::home = nullptr;
 
 TEST_F(DeriveCommand, EmptyAveragesTableStopsWithItsMessage) {
     const auto run = runBatchErrors(homeOption() + "derive");
