@@ -118,12 +118,4 @@ std::optional<double> Station::average(Date day, const std::string& field) {
     return averages.asReal(field);
 }
 
-std::vector<DateTime> stampsEvery(DateTime first, DateTime last, int minutes) {
-    std::vector<DateTime> stamps;
-    for (DateTime t = first; t <= last; t += std::chrono::minutes(minutes)) {
-        stamps.push_back(t);
-    }
-    return stamps;
-}
-
 } // namespace velmo::testing

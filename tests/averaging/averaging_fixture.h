@@ -2,6 +2,7 @@
 
 #include "common/date_time.h"
 #include "config/messprog.h"
+#include "db/db_fixture.h"
 #include "db/table.h"
 #include "support/temp_dir.h"
 
@@ -43,9 +44,6 @@ struct Station {
     Table raw;
     Table averages;
 };
-
-// Every `minutes` from first to last inclusive.
-std::vector<DateTime> stampsEvery(DateTime first, DateTime last, int minutes);
 
 // A test date in May 2001.
 inline DateTime may(int day, int hour = 0, int minute = 0) {
