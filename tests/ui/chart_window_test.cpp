@@ -6,6 +6,7 @@
 #include "db/field_value.h"
 #include "db/missing_values.h"
 #include "db/view_query.h"
+#include "modal_dialogs.h"
 #include "screenshot.h"
 #include "support/golden_file.h"
 #include "support/scripted_interaction.h"
@@ -31,9 +32,11 @@
 using velmo::Ansicht;
 using velmo::chartSeconds;
 using velmo::ViewTable;
+using velmo::testing::button;
 using velmo::testing::screenshot;
 using velmo::testing::ScriptedInteraction;
 using velmo::testing::TempDir;
+using velmo::testing::whenModal;
 using velmo::ui::ChartWindow;
 using velmo::ui::qs;
 
@@ -140,14 +143,7 @@ private slots:
 
         // The user ticks two boxes in the raw table's view dialog and presses "&OK".
         bool dialogSeen = false;
-        QTimer poll;
-        poll.setInterval(10);
-        connect(&poll, &QTimer::timeout, [&] {
-            auto* dialog =
-                qobject_cast<velmo::ui::TAnsichtRohDlg*>(QApplication::activeModalWidget());
-            if (dialog == nullptr || dialogSeen) {
-                return;
-            }
+        whenModal<velmo::ui::TAnsichtRohDlg>([&](velmo::ui::TAnsichtRohDlg* dialog) {
             dialogSeen = true;
             screenshot(dialog, QStringLiteral("chart-choice.png"));
             QCOMPARE(dialog->windowTitle(), QStringLiteral("Diagramm der Rohdaten"));
@@ -155,9 +151,8 @@ private slots:
             for (const char* name : {"Checkbox10", "Checkbox11"}) {
                 dialog->findChild<QCheckBox*>(QLatin1String(name))->setChecked(true);
             }
-            dialog->findChild<QPushButton*>(QStringLiteral("OKBtn"))->click();
+            button(dialog, "OKBtn")->click();
         });
-        poll.start();
         window_->showPage(0);
         chart->trigger();
         QVERIFY(dialogSeen);
@@ -172,12 +167,7 @@ private slots:
 
         // "&Auswahl..." shows the last choice again; cancelling keeps the chart.
         bool ticksShown = false;
-        connect(&poll, &QTimer::timeout, [&] {
-            auto* dialog =
-                qobject_cast<velmo::ui::TAnsichtRohDlg*>(QApplication::activeModalWidget());
-            if (dialog == nullptr || ticksShown) {
-                return;
-            }
+        whenModal<velmo::ui::TAnsichtRohDlg>([&](velmo::ui::TAnsichtRohDlg* dialog) {
             ticksShown = true;
             for (const char* name : {"Checkbox10", "Checkbox11"}) {
                 QVERIFY(dialog->findChild<QCheckBox*>(QLatin1String(name))->isChecked());
@@ -185,7 +175,6 @@ private slots:
             QVERIFY(!dialog->findChild<QCheckBox*>(QStringLiteral("Checkbox9"))->isChecked());
             dialog->reject();
         });
-        dialogSeen = true; // the first handler is done
         QAction* choose = nullptr;
         for (QAction* action : opened->findChildren<QAction*>()) {
             if (action->text() == qs(velmo::msg::kChartChoose)) {

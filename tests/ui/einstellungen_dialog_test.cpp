@@ -1,5 +1,6 @@
 #include "common/messages.h"
 #include "config/messprog_reader.h"
+#include "modal_dialogs.h"
 #include "screenshot.h"
 #include "support/scripted_interaction.h"
 #include "support/temp_dir.h"
@@ -19,8 +20,10 @@
 #include <QtTest>
 #include <functional>
 
+using velmo::testing::button;
 using velmo::testing::screenshot;
 using velmo::testing::ScriptedInteraction;
+using velmo::testing::whenModal;
 using velmo::ui::qs;
 using velmo::ui::TEinstellungenDialog1;
 
@@ -45,23 +48,6 @@ const std::string kStation =
     "MW1=\"\"t2m  \",T2,Lufttemperatur,C,1,$0A,\"0,00\",\"0,00\",\"-40,00\",\"60,00\"\"\r\n"
     "MW2=\"\"rf   \",RF,Feuchte,%,2,$0A,\"0,00\",\"0,00\",\"0,00\",\"100,00\"\"\r\n"
     "MW3=\"\"QFN  \",LD,Luftdruck,hPa,3,$0A,\"0,00\",\"0,00\",\"800,00\",\"1100,00\"\"\r\n";
-
-void whenModal(const char* className, std::function<void(QWidget*)> action) {
-    auto* timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, [timer, className, action] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal != nullptr && modal->inherits(className)) {
-            timer->stop();
-            timer->deleteLater();
-            action(modal);
-        }
-    });
-    timer->start(10);
-}
-
-QPushButton* button(QWidget* dialog, const char* name) {
-    return dialog->findChild<QPushButton*>(QLatin1String(name));
-}
 
 struct Station {
     Station() {

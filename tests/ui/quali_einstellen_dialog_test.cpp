@@ -1,4 +1,5 @@
 #include "common/messages.h"
+#include "modal_dialogs.h"
 #include "qc/quali_einstellen.h"
 #include "screenshot.h"
 #include "support/scripted_interaction.h"
@@ -20,8 +21,10 @@
 using velmo::LimitKind;
 using velmo::QualiEinstellen;
 using velmo::QualityLimits;
+using velmo::testing::button;
 using velmo::testing::screenshot;
 using velmo::testing::ScriptedInteraction;
+using velmo::testing::whenModal;
 using velmo::ui::qs;
 using velmo::ui::TQualiEinstellenDialog1;
 
@@ -45,24 +48,6 @@ QStringList rows(const QListWidget* list) {
         texts << list->item(i)->text();
     }
     return texts;
-}
-
-QPushButton* button(QWidget* dialog, const char* name) {
-    return dialog->findChild<QPushButton*>(QLatin1String(name));
-}
-
-// Runs the action on the modal dialog of the given class as soon as it is shown.
-void whenModal(const char* className, std::function<void(QWidget*)> action) {
-    auto* timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, [timer, className, action] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal != nullptr && modal->inherits(className)) {
-            timer->stop();
-            timer->deleteLater();
-            action(modal);
-        }
-    });
-    timer->start(10);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "batch_tool.h"
 #include "common/messages.h"
+#include "modal_dialogs.h"
 #include "qc/quali_test_lauf.h"
 #include "screenshot.h"
 #include "support/scripted_interaction.h"
@@ -26,6 +27,7 @@ using velmo::testing::readBytes;
 using velmo::testing::screenshot;
 using velmo::testing::ScriptedInteraction;
 using velmo::testing::TempDir;
+using velmo::testing::whenModal;
 using velmo::ui::qs;
 using velmo::ui::TAnsichtQualiDlg1;
 
@@ -33,19 +35,6 @@ namespace {
 
 int runBatchQc(const std::filesystem::path& dir) {
     return velmo::testing::runBatch(dir, "qc");
-}
-
-// Runs the action once the next modal dialog of the type is up.
-template <typename Dialog> void whenShown(std::function<void(Dialog*)> action) {
-    QTimer::singleShot(0, [action] {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (auto* dialog = qobject_cast<Dialog*>(widget); dialog && dialog->isVisible()) {
-                action(dialog);
-                return;
-            }
-        }
-        whenShown<Dialog>(action);
-    });
 }
 
 } // namespace
@@ -64,7 +53,7 @@ private slots:
         velmo::ui::TMainForm window(menuDir.path(), &interaction);
         QVERIFY(window.FormCreate());
         window.show();
-        whenShown<TAnsichtQualiDlg1>([](TAnsichtQualiDlg1* dialog) {
+        whenModal<TAnsichtQualiDlg1>([](TAnsichtQualiDlg1* dialog) {
             screenshot(dialog, QStringLiteral("ansicht_quali.png"));
             dialog->button("WeiterButton1")->click();
         });
@@ -114,7 +103,7 @@ private slots:
         QCOMPARE(dialog.DateEdit2()->date(), QDate(2024, 1, 1));
 
         QString told;
-        whenShown<QMessageBox>([&told](QMessageBox* box) {
+        whenModal<QMessageBox>([&told](QMessageBox* box) {
             told = box->text();
             box->accept();
         });
